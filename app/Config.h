@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+
+struct Globali;
+
+constexpr int LunghezzaConfig = 3365;
+
+// Reads (Modo other than 1) or writes (Modo 1) the settings file Velmira.cfg of the program
+// folder. Reading never fails: a missing, empty or damaged file leaves the defaults, a short one
+// the defaults of the fields it does not reach. Writing replaces the old file only when the new
+// one is complete.
+void CaricaSalvaConfig(int16_t Modo, Globali& g);
+
+// The defaults of the settings that the file's absence resets.
+void ConfigPredefinita(Globali& g);

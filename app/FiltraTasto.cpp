@@ -1,0 +1,23 @@
+#include "app/FiltraTasto.h"
+
+#include <QLocale>
+
+void FiltraTasto(const QString& TestoCasella, int16_t& CodiceTasto, int16_t Modalita,
+                 const QString& Caratteri) {
+    constexpr int16_t Backspace = 8;
+    if (CodiceTasto <= 0)
+        return;
+    const QChar tasto{char16_t(CodiceTasto)};
+    const QString separatore = QLocale().decimalPoint();
+
+    bool accettato = tasto.isDigit() && CodiceTasto < 128;
+    accettato = accettato || CodiceTasto == Backspace || Caratteri.contains(tasto);
+    if (Modalita == 12 || Modalita == -12)
+        accettato = accettato || (separatore == tasto && !TestoCasella.contains(separatore));
+    if (Modalita == -12)
+        accettato = accettato || (tasto == u'-' && TestoCasella.trimmed().isEmpty());
+    if (Modalita != 11 && Modalita != 12 && Modalita != -12)
+        accettato = false;
+    if (!accettato)
+        CodiceTasto = 0;
+}

@@ -1,0 +1,5 @@
+#include "app/Globali.h"
+
+QString Globali::PercorsoFile(const QString& nome) const {
+    return CartellaProgramma + u'/' + nome;
+}

@@ -1,0 +1,196 @@
+#include "bank/CaricaDomande.h"
+
+#include "app/Cp1252.h"
+#include "app/Globali.h"
+#include "app/Interazione.h"
+#include "app/Utilita.h"
+#include "bank/Codifica.h"
+
+#include <QFile>
+#include <optional>
+
+namespace {
+
+constexpr int RigheIntestazione = 8;
+
+// Splits the file into lines without copying; CR LF and LF both end a line.
+class Righe {
+public:
+    explicit Righe(const QByteArray& testo) : testo_(testo) {}
+
+    bool Fine() const { return pos_ >= testo_.size(); }
+
+    std::optional<QByteArrayView> Prossima() {
+        if (Fine())
+            return std::nullopt;
+        qsizetype fine = testo_.indexOf('\n', pos_);
+        if (fine < 0)
+            fine = testo_.size();
+        QByteArrayView riga(testo_.constData() + pos_, fine - pos_);
+        pos_ = fine + 1;
+        if (riga.endsWith('\r'))
+            riga.chop(1);
+        return riga;
+    }
+
+private:
+    const QByteArray& testo_;
+    qsizetype pos_ = 0;
+};
+
+// List input over the record line: number, level, reference index and the code.
+class ValoriRecord {
+public:
+    explicit ValoriRecord(QByteArrayView riga) : riga_(riga) {}
+
+    std::optional<int16_t> Numero() {
+        SaltaSpazi();
+        if (pos_ >= riga_.size())
+            return std::nullopt;
+        const qsizetype inizio = pos_;
+        while (pos_ < riga_.size() && riga_[pos_] != ',' && riga_[pos_] != ' ')
+            ++pos_;
+        const QByteArrayView cifre = riga_.sliced(inizio, pos_ - inizio);
+        DopoValore();
+        if (cifre.isEmpty())
+            return int16_t(0);
+        bool ok = false;
+        const int valore = cifre.toByteArray().toInt(&ok);
+        if (!ok || valore < INT16_MIN || valore > INT16_MAX)
+            return std::nullopt;
+        return int16_t(valore);
+    }
+
+    QByteArray Testo() {
+        SaltaSpazi();
+        QByteArray valore;
+        if (pos_ < riga_.size() && riga_[pos_] == '"') {
+            const qsizetype chiusa = riga_.indexOf('"', pos_ + 1);
+            const qsizetype fine = chiusa < 0 ? riga_.size() : chiusa;
+            valore = riga_.sliced(pos_ + 1, fine - pos_ - 1).toByteArray();
+            pos_ = fine + 1;
+            while (pos_ < riga_.size() && riga_[pos_] != ',')
+                ++pos_;
+        } else {
+            qsizetype fine = riga_.indexOf(',', pos_);
+            if (fine < 0)
+                fine = riga_.size();
+            valore = riga_.sliced(pos_, fine - pos_).toByteArray().trimmed();
+            pos_ = fine;
+        }
+        if (pos_ < riga_.size())
+            ++pos_;
+        return valore;
+    }
+
+private:
+    void SaltaSpazi() {
+        while (pos_ < riga_.size() && (riga_[pos_] == ' ' || riga_[pos_] == '\t'))
+            ++pos_;
+    }
+    void DopoValore() {
+        SaltaSpazi();
+        if (pos_ < riga_.size() && riga_[pos_] == ',')
+            ++pos_;
+    }
+
+    QByteArrayView riga_;
+    qsizetype pos_ = 0;
+};
+
+std::optional<QString> RigaDecodificata(Righe& righe) {
+    const auto riga = righe.Prossima();
+    if (!riga)
+        return std::nullopt;
+    const auto testo = DecodificaTesto(riga->toByteArray(), ParBanca.Chiave, ParBanca.Salato,
+                                       ParBanca.Passo);
+    if (!testo)
+        return std::nullopt;
+    return DaCp1252(*testo);
+}
+
+bool LeggiRecord(Righe& righe, Domanda& d) {
+    const auto intestazione = righe.Prossima();
+    if (!intestazione)
+        return false;
+    ValoriRecord valori(*intestazione);
+    const auto num = valori.Numero();
+    const auto livello = valori.Numero();
+    const auto rifNor = valori.Numero();
+    if (!num || !livello || !rifNor)
+        return false;
+    d.Num = *num;
+    d.Livello = *livello;
+    d.RifNor = *rifNor;
+    d.Codice = DaCp1252(valori.Testo());
+    const auto testo = RigaDecodificata(righe);
+    if (!testo)
+        return false;
+    d.Testo = *testo;
+    for (int j = 1; j <= 4; ++j) {
+        const auto risposta = RigaDecodificata(righe);
+        if (!risposta)
+            return false;
+        d.Risp[j] = *risposta;
+    }
+    return true;
+}
+
+} // namespace
+
+LetturaBanca LeggiBanca(Globali& g, const QByteArray& contenuto,
+                        const std::function<void(int)>& progresso) {
+    g.Domande.assign(MaxRecordBanca + 1, Domanda{});
+    g.TotDomLiv = {};
+    LetturaBanca esito;
+
+    Righe righe(contenuto);
+    for (int i = 0; i < RigheIntestazione; ++i)
+        righe.Prossima();
+
+    while (!righe.Fine()) {
+        const int n = esito.Completi + 1;
+        if (n > MaxRecordBanca) {
+            esito.Interrotta = true;
+            break;
+        }
+        Domanda& d = g.Domande[n];
+        if (!LeggiRecord(righe, d)) {
+            // A half-read record would be drawn with missing answers: it stays empty.
+            d = Domanda{};
+            esito.Interrotta = true;
+            break;
+        }
+        esito.Completi = n;
+        if (d.Livello >= 1 && d.Livello <= 3)
+            ++g.TotDomLiv[d.Livello];
+        if (progresso)
+            progresso(n);
+    }
+
+    g.TotDomande = DomandeBanca;
+    g.Domande.resize(DomandeBanca + 1);
+    return esito;
+}
+
+EsitoCaricamento CaricaDomande(Globali& g, Interazione& ui, const QString& FileDomande) {
+    Attesa attesa(ui, QStringLiteral("Carico dati da archivio"), g.PercorsoFile("findfile.avi"),
+                  9000);
+    QFile file(FileDomande);
+    if (!EsisteFile(FileDomande) || !file.open(QIODevice::ReadOnly)) {
+        ui.Messaggio(QStringLiteral("Manca il file contenente l'archivio delle domande.\n"
+                                    "Il programma sarà terminato!"),
+                     Interazione::Icona::Critico);
+        return EsitoCaricamento::FileMancante;
+    }
+    const QByteArray contenuto = file.readAll();
+    file.close();
+
+    const LetturaBanca esito = LeggiBanca(g, contenuto, [&](int n) { attesa.Valore(n); });
+    if (esito.Interrotta) {
+        ui.Messaggio(QStringLiteral("Si sono caricate solamente %1 domande!").arg(esito.Completi),
+                     Interazione::Icona::Nessuna);
+        return EsitoCaricamento::Parziale;
+    }
+    return EsitoCaricamento::Completo;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+class Interazione;
+struct Globali;
+
+// Records the reader has room for, and positions the rest of the program works on.
+constexpr int MaxRecordBanca = 8148;
+constexpr int DomandeBanca = 7986;
+
+enum class EsitoCaricamento { Completo, Parziale, FileMancante };
+
+// Loads the bank file into Domande, TotDomande (always DomandeBanca afterwards) and TotDomLiv,
+// with the wait dialog. A missing file is reported and the caller must end the program; a damaged
+// one keeps its complete records and says how many were loaded.
+EsitoCaricamento CaricaDomande(Globali& g, Interazione& ui, const QString& FileDomande);
+
+struct LetturaBanca {
+    int Completi = 0;       // records read whole
+    bool Interrotta = false; // reading stopped on a damaged or surplus record
+};
+
+// The reading itself, on the bytes of a bank file; progresso gets the count after each record.
+LetturaBanca LeggiBanca(Globali& g, const QByteArray& contenuto,
+                        const std::function<void(int)>& progresso = {});

@@ -1,0 +1,93 @@
+#include "bank/Codifica.h"
+
+#include <cmath>
+
+namespace {
+
+int Modulo(int a) {
+    const int r = a % NumCod;
+    return r < 0 ? r + NumCod : r;
+}
+
+// The salted variant's quotient, computed once per text in single precision.
+float Quoziente(int n, int salatura) {
+    return std::fabs(float(salatura) * ScalaSeno / float(n));
+}
+
+// The extra shift of position e; both directions must compute it identically.
+int Spostamento(int e, float q, int16_t Chiave) {
+    return int(std::trunc(std::fabs(std::sin(double(e) * double(q)) * double(Chiave))));
+}
+
+unsigned char Codice(const QByteArray& t, qsizetype i) {
+    return static_cast<unsigned char>(t[i]);
+}
+
+} // namespace
+
+int16_t NumCasuale(std::mt19937& casuale, int16_t Min, int16_t Max) {
+    // 24 random bits: a single-precision value in [0, 1) that never rounds up to 1.
+    const float r = float(casuale() >> 8) * (1.0f / 16777216.0f);
+    return int16_t(std::floor(double(int(Max) - int(Min) + 1) * double(r) + double(Min)));
+}
+
+QByteArray CodificaTesto(const QByteArray& Testo, int16_t Chiave, int16_t Salato, int16_t Passo,
+                         std::mt19937& casuale) {
+    const int passo = Passo == 0 ? 1 : Passo;
+    const qsizetype n = Testo.size();
+    if (Salato == 0) {
+        QByteArray riga = Testo;
+        for (qsizetype e = 1; e <= n; e += passo) {
+            const int v = Codice(riga, e - 1) - CodBase;
+            if (v >= 0)
+                riga[e - 1] = char(Modulo(v + Chiave) + CodBase);
+        }
+        return riga;
+    }
+
+    const int c = NumCasuale(casuale, 1, 9);
+    int sale = '0' + c;
+    if (sale >= CodBase)
+        sale = Modulo(sale - CodBase + Chiave) + CodBase;
+    QByteArray riga = char(sale) + Testo;
+    if (n == 0)
+        return riga;
+    const float q = Quoziente(int(n), c);
+    for (qsizetype e = 1; e <= n; e += passo) {
+        const int v = Codice(riga, e) - CodBase;
+        if (v >= 0)
+            riga[e] = char(Modulo(v + Chiave + Spostamento(int(e), q, Chiave)) + CodBase);
+    }
+    return riga;
+}
+
+std::optional<QByteArray> DecodificaTesto(const QByteArray& Riga, int16_t Chiave, int16_t Salato,
+                                          int16_t Passo) {
+    const int passo = Passo == 0 ? 1 : Passo;
+    if (Salato == 0) {
+        QByteArray testo = Riga;
+        for (qsizetype e = 1; e <= testo.size(); e += passo) {
+            const int v = Codice(testo, e - 1) - CodBase;
+            if (v >= 0)
+                testo[e - 1] = char(Modulo(v - Chiave + NumCod) + CodBase);
+        }
+        return testo;
+    }
+
+    if (Riga.size() < 2)
+        return std::nullopt;
+    int sale = Codice(Riga, 0);
+    if (sale >= CodBase)
+        sale = Modulo(sale - CodBase - Chiave + NumCod) + CodBase;
+    const int c = (sale >= '0' && sale <= '9') ? sale - '0' : 0;
+    QByteArray testo = Riga.mid(1);
+    const qsizetype n = testo.size();
+    const float q = Quoziente(int(n), c);
+    for (qsizetype e = 1; e <= n; e += passo) {
+        const int v = Codice(testo, e - 1) - CodBase;
+        if (v >= 0)
+            testo[e - 1] =
+                char(Modulo(v - Chiave - Spostamento(int(e), q, Chiave) + NumCod) + CodBase);
+    }
+    return testo;
+}

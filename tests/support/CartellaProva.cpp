@@ -1,0 +1,23 @@
+#include "CartellaProva.h"
+
+#include <QFile>
+#include <QLocale>
+
+CartellaProva::CartellaProva() {
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    g.CartellaProgramma = dir.path();
+    g.Casuale.seed(12345);
+    g.CarattereBarraStato = Carattere{QStringLiteral("Liberation Sans"), 9};
+}
+
+void CartellaProva::Scrivi(const QString& nome, const QByteArray& contenuto) const {
+    QFile f(Percorso(nome));
+    f.open(QIODevice::WriteOnly);
+    f.write(contenuto);
+}
+
+QByteArray CartellaProva::Leggi(const QString& nome) const {
+    QFile f(Percorso(nome));
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}

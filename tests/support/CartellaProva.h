@@ -1,0 +1,19 @@
+#pragma once
+
+#include "app/Globali.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+// A temporary program folder with a state pointing at it, the random source seeded.
+struct CartellaProva {
+    CartellaProva();
+
+    QString Percorso(const QString& nome) const { return g.PercorsoFile(nome); }
+    void Scrivi(const QString& nome, const QByteArray& contenuto) const;
+    QByteArray Leggi(const QString& nome) const;
+
+    QTemporaryDir dir;
+    Globali g;
+};

@@ -12,7 +12,9 @@ namespace {
 
 constexpr int AreaTesto = 400;
 
-QString NomeFile(const Globali& g) { return g.PercorsoFile(QStringLiteral("Velmira.cfg")); }
+QString NomeFile(const Globali& g) {
+    return g.PercorsoFile(QStringLiteral("Velmira.cfg"));
+}
 
 void AggiungiTesto(QByteArray& b, const QString& testo) {
     AggiungiI16(b, int16_t(qMin<qsizetype>(testo.size(), INT16_MAX)));
@@ -21,7 +23,9 @@ void AggiungiTesto(QByteArray& b, const QString& testo) {
     b.append(area);
 }
 
-int16_t Flag(bool v) { return v ? -1 : 0; }
+int16_t Flag(bool v) {
+    return v ? -1 : 0;
+}
 
 QByteArray Record(const Globali& g) {
     QByteArray b;
@@ -134,8 +138,7 @@ void LeggiRecord(Globali& g, const QByteArray& b) {
     l.I16(dimensione);
     if (conDimensione)
         f.Dimensione = dimensione;
-    int16_t flag[4] = {Flag(f.Grassetto), Flag(f.Corsivo), Flag(f.Barrato),
-                       Flag(f.Sottolineato)};
+    int16_t flag[4] = {Flag(f.Grassetto), Flag(f.Corsivo), Flag(f.Barrato), Flag(f.Sottolineato)};
     for (int16_t& v : flag)
         l.I16(v);
     f.Grassetto = flag[0] != 0;
@@ -161,7 +164,7 @@ bool Accettabile(const Globali& g) {
     if (!(dim >= 1 && dim <= 2048))
         return false;
     for (int l = 1; l <= 3; ++l)
-        if (g.NumDomLiv[l] < 0)
+        if (g.NumDomLiv[l] < 0 || g.NumDomLiv[l] > 8500)
             return false;
     return true;
 }

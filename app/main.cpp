@@ -1,1 +1,34 @@
-int main() { return 0; }
+#include "app/Avvio.h"
+#include "app/Globali.h"
+#include "app/MDIPrincipale.h"
+#include "app/Utilita.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <chrono>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Velmira"));
+    QLocale::setDefault(QLocale::system());
+
+    // The program speaks Italian: Qt's own buttons and dialogs too.
+    QTranslator traduzioneQt;
+    if (traduzioneQt.load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"),
+                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&traduzioneQt);
+
+    Globali g;
+    g.CartellaProgramma = QCoreApplication::applicationDirPath();
+    std::random_device dispositivo;
+    g.Casuale.seed(dispositivo() ^
+                   unsigned(std::chrono::system_clock::now().time_since_epoch().count()));
+    g.Orologio = SecondiDallaMezzanotte;
+
+    const auto principale = AvviaProgramma(g);
+    if (!principale)
+        return 1;
+    return QApplication::exec();
+}

@@ -1,2 +1,4 @@
 #include <QtWidgets/QWidget>
-QWidget* sonda() { return nullptr; }
+QWidget* sonda() {
+    return nullptr;
+}

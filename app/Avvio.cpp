@@ -1,0 +1,49 @@
+#include "app/Avvio.h"
+
+#include "app/ColoriQt.h"
+#include "app/Globali.h"
+#include "app/Impostazioni.h"
+#include "app/Interazione.h"
+#include "app/MDIPrincipale.h"
+#include "app/Utilita.h"
+#include "app/frmSplash.h"
+#include "bank/CaricaDomande.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QStatusBar>
+
+namespace {
+
+void Ridisegna() {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+} // namespace
+
+std::unique_ptr<MDIPrincipale> AvviaProgramma(Globali& g) {
+    frmSplash splash;
+    splash.show();
+    Ridisegna();
+
+    auto principale = std::make_unique<MDIPrincipale>(g);
+    const QFont fontStato = principale->statusBar()->font();
+    g.CarattereBarraStato = Carattere{fontStato.family(), float(fontStato.pointSizeF())};
+    g.ColoreSfondoPrincipale = AColore(principale->Area()->background().color());
+    InizializzaImpostazioni(g, principale->Ui());
+
+    // The splash stays painted during its pause, but the user cannot act yet.
+    Pausa(g, 4, Ridisegna);
+    splash.close();
+
+    principale->showMaximized();
+    Ridisegna();
+
+    g.TotDomande = DomandeBanca;
+    if (CaricaDomande(g, principale->Ui(), g.FileDomande) == EsitoCaricamento::FileMancante)
+        return nullptr;
+
+    principale->Ui().Beep();
+    g.TotDomande = DomandeBanca;
+    return principale;
+}

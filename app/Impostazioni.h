@@ -1,0 +1,9 @@
+#pragma once
+
+class Interazione;
+struct Globali;
+
+// Built-in values of the globals, then the settings file, the recent-archive menu and the
+// session size. The windows layer sets CartellaProgramma, CarattereBarraStato and
+// ColoreSfondoPrincipale first.
+void InizializzaImpostazioni(Globali& g, Interazione& ui);

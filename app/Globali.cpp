@@ -1,5 +1,3 @@
 #include "app/Globali.h"
 
-QString Globali::PercorsoFile(const QString& nome) const {
-    return CartellaProgramma + u'/' + nome;
-}
+QString Globali::PercorsoFile(const QString& nome) const { return CartellaProgramma + u'/' + nome; }

@@ -44,7 +44,7 @@ struct Globali {
     QString FileCommenti;
 
     // Study archive.
-    Tabella<int16_t> StatoDomande;   // (q, 0..3)
+    Tabella<int16_t> StatoDomande;      // (q, 0..3)
     Tabella<int32_t> RisArchivio{4, 3}; // (level 1..4, outcome 1..3)
     int16_t ArchivioSalvato = 0;
     std::array<QString, 6> ArchiviRecenti; // 1..5
@@ -84,7 +84,7 @@ struct Globali {
     int16_t TempoEsame = 2700;
     int16_t TipoSfondo = 0;
     QString FileSfondo;
-    Carattere CarattereSessione; // the settings' font of the session windows
+    Carattere CarattereSessione;   // the settings' font of the session windows
     Carattere CarattereBarraStato; // stands in when no settings file gives a font
     float DimCarattere = 0;
     float ColoreSfondoSimUff = 0;

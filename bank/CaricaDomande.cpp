@@ -102,8 +102,8 @@ std::optional<QString> RigaDecodificata(Righe& righe) {
     const auto riga = righe.Prossima();
     if (!riga)
         return std::nullopt;
-    const auto testo = DecodificaTesto(riga->toByteArray(), ParBanca.Chiave, ParBanca.Salato,
-                                       ParBanca.Passo);
+    const auto testo =
+        DecodificaTesto(riga->toByteArray(), ParBanca.Chiave, ParBanca.Salato, ParBanca.Passo);
     if (!testo)
         return std::nullopt;
     return DaCp1252(*testo);

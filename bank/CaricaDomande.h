@@ -19,7 +19,7 @@ enum class EsitoCaricamento { Completo, Parziale, FileMancante };
 EsitoCaricamento CaricaDomande(Globali& g, Interazione& ui, const QString& FileDomande);
 
 struct LetturaBanca {
-    int Completi = 0;       // records read whole
+    int Completi = 0;        // records read whole
     bool Interrotta = false; // reading stopped on a damaged or surplus record
 };
 

@@ -89,9 +89,9 @@ private:
             return errore;
         const int l = livello.toInt(&ok);
         if (!ok || l < 0 || l > 3)
-            return ErroreRiga(righe[i - 1].numero,
-                              QStringLiteral("livello %1 non ammesso: deve essere 0, 1, 2 o 3.")
-                                  .arg(livello));
+            return ErroreRiga(
+                righe[i - 1].numero,
+                QStringLiteral("livello %1 non ammesso: deve essere 0, 1, 2 o 3.").arg(livello));
         if (!(errore = campo("codice", codice)).isEmpty())
             return errore;
         if (codice.contains(u'"'))
@@ -101,9 +101,9 @@ private:
             campo("rifnor", rifNor);
             const int r = rifNor.toInt(&ok);
             if (!ok || r < 0 || r > 32767)
-                return ErroreRiga(righe[i - 1].numero,
-                                  QStringLiteral("riferimento normativo %1 non valido.")
-                                      .arg(rifNor));
+                return ErroreRiga(
+                    righe[i - 1].numero,
+                    QStringLiteral("riferimento normativo %1 non valido.").arg(rifNor));
         }
         if (!(errore = campo("domanda", domanda)).isEmpty())
             return errore;
@@ -117,10 +117,9 @@ private:
             ++i;
         }
         if (testi.size() < 5)
-            return ErroreRiga(numeriRiga.last(),
-                              QStringLiteral("la domanda %1 ha %2 risposte su 4.")
-                                  .arg(n)
-                                  .arg(testi.size() - 1));
+            return ErroreRiga(
+                numeriRiga.last(),
+                QStringLiteral("la domanda %1 ha %2 risposte su 4.").arg(n).arg(testi.size() - 1));
 
         for (qsizetype t = 0; t < testi.size(); ++t) {
             if (testi[t].isEmpty())
@@ -141,12 +140,15 @@ private:
 
         const bool tra = codice.contains(u',') || codice != codice.trimmed();
         const QString codiceScritto = tra ? u'"' + codice + u'"' : codice;
-        banca += ACp1252(QStringLiteral("%1,%2,%3,%4").arg(n).arg(l).arg(rifNor.toInt()).arg(
-                     codiceScritto)) +
+        banca += ACp1252(QStringLiteral("%1,%2,%3,%4")
+                             .arg(n)
+                             .arg(l)
+                             .arg(rifNor.toInt())
+                             .arg(codiceScritto)) +
                  "\r\n";
         for (const QString& testo : testi)
-            banca += CodificaTesto(ACp1252(testo), ParBanca.Chiave, ParBanca.Salato,
-                                   ParBanca.Passo, casuale_) +
+            banca += CodificaTesto(ACp1252(testo), ParBanca.Chiave, ParBanca.Salato, ParBanca.Passo,
+                                   casuale_) +
                      "\r\n";
         domande_ = n;
         return {};

@@ -35,8 +35,7 @@ int Compila(const QString& sorgente, const QString& destinazione) {
     QByteArray testo;
     if (!LeggiFile(sorgente, testo))
         return 1;
-    std::mt19937 casuale(
-        unsigned(std::chrono::steady_clock::now().time_since_epoch().count()));
+    std::mt19937 casuale(unsigned(std::chrono::steady_clock::now().time_since_epoch().count()));
     const EsitoCompilazione esito = CompilaSorgente(testo, casuale);
     if (!esito.Errore.isEmpty()) {
         Errori() << sorgente << ": " << esito.Errore << "\n";

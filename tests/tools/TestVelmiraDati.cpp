@@ -1,0 +1,135 @@
+#include "CartellaProva.h"
+#include "Sorgente.h"
+#include "app/Cp1252.h"
+#include "bank/CaricaDomande.h"
+#include "bank/Codifica.h"
+
+#include <QProcess>
+#include <QtTest>
+
+namespace {
+
+QByteArray Blocco(int n, int livello, const QByteArray& domanda = "Quale?") {
+    return "numero: " + QByteArray::number(n) + "\nlivello: " + QByteArray::number(livello) +
+           "\ncodice: C1\ndomanda: " + domanda +
+           "\nrisposta: Esatta\nrisposta: Sbagliata uno\nrisposta: Sbagliata due\n"
+           "risposta: Sbagliata tre\n\n";
+}
+
+QByteArray Esegui(const QStringList& argomenti, int& codice, QByteArray* errori = nullptr) {
+    QProcess processo;
+    processo.start(QStringLiteral(VELMIRA_DATI), argomenti);
+    processo.waitForFinished(30000);
+    codice = processo.exitCode();
+    if (errori)
+        *errori = processo.readAllStandardError();
+    return processo.readAllStandardOutput();
+}
+
+} // namespace
+
+class TestVelmiraDati : public QObject {
+    Q_OBJECT
+
+private slots:
+    void compilaEDecompila() {
+        const QByteArray sorgente = "# commento\n\n" + Blocco(1, 1, "Perché è così? € «sì»") +
+                                    "numero: 2\nlivello: 0\ncodice: P,C\nrifnor: 17\n"
+                                    "domanda: Seconda\nrisposta: a\nrisposta: b\nrisposta: c\n"
+                                    "risposta: d\n";
+        std::mt19937 casuale(4);
+        const EsitoCompilazione esito = CompilaSorgente(sorgente, casuale);
+        QVERIFY2(esito.Errore.isEmpty(), qPrintable(esito.Errore));
+        QCOMPARE(esito.Domande, 2);
+
+        // Eight header lines, CR LF ends, a clear record line, then five scrambled lines.
+        const QList<QByteArray> righe = esito.Banca.split('\n');
+        QCOMPARE(righe.size(), 8 + 12 + 1);
+        for (int i = 0; i < righe.size() - 1; ++i)
+            QVERIFY(righe[i].endsWith('\r'));
+        QCOMPARE(righe[8], QByteArray("1,1,0,C1\r"));
+        QCOMPARE(righe[14], QByteArray("2,0,17,\"P,C\"\r"));
+        QVERIFY(!righe[9].contains("Perch"));
+        QCOMPARE(
+            *DecodificaTesto(righe[9].chopped(1), ParBanca.Chiave, ParBanca.Salato, ParBanca.Passo),
+            ACp1252(QStringLiteral("Perché è così? € «sì»")));
+
+        Globali g;
+        const LetturaBanca lettura = LeggiBanca(g, esito.Banca);
+        QVERIFY(!lettura.Interrotta);
+        QCOMPARE(lettura.Completi, 2);
+        QCOMPARE(g.Domande[1].Testo, QStringLiteral("Perché è così? € «sì»"));
+        QCOMPARE(g.Domande[2].Codice, QString("P,C"));
+        QCOMPARE(g.Domande[2].RifNor, int16_t(17));
+
+        QByteArray indietro;
+        QString errore;
+        QVERIFY(DecompilaBanca(esito.Banca, indietro, errore));
+        std::mt19937 altro(9);
+        const EsitoCompilazione di_nuovo = CompilaSorgente(indietro, altro);
+        QVERIFY(di_nuovo.Errore.isEmpty());
+        QByteArray ancora;
+        QVERIFY(DecompilaBanca(di_nuovo.Banca, ancora, errore));
+        QCOMPARE(ancora, indietro);
+    }
+
+    void errori_data() {
+        QTest::addColumn<QByteArray>("sorgente");
+        QTest::addColumn<QString>("errore");
+        QTest::newRow("carattere fuori pagina")
+            << Blocco(1, 1) + Blocco(2, 2, "Vale ≤ 3?")
+            << "Riga 13: il carattere «≤» (U+2264) non esiste in Windows-1252.";
+        QTest::newRow("risposta mancante")
+            << Blocco(1, 1).replace("risposta: Sbagliata tre\n", "") + Blocco(2, 1)
+            << "Riga 7: la domanda 1 ha 3 risposte su 4.";
+        QTest::newRow("numero saltato")
+            << Blocco(1, 1) + Blocco(3, 1) << "Riga 10: numero 3 fuori sequenza: atteso 2.";
+        QTest::newRow("non parte da uno")
+            << Blocco(0, 1) << "Riga 1: numero 0 fuori sequenza: atteso 1.";
+        QTest::newRow("livello 4")
+            << Blocco(1, 4) << "Riga 2: livello 4 non ammesso: deve essere 0, 1, 2 o 3.";
+        QTest::newRow("livello negativo")
+            << Blocco(1, -1) << "Riga 2: livello -1 non ammesso: deve essere 0, 1, 2 o 3.";
+        QTest::newRow("campo fuori ordine")
+            << Blocco(1, 1).replace("livello: 1\ncodice: C1", "codice: C1\nlivello: 1")
+            << "Riga 2: atteso «livello:» nella domanda che inizia alla riga 1.";
+        QTest::newRow("riga senza chiave") << Blocco(1, 1) + "testo sciolto\n"
+                                           << "Riga 10: manca «chiave:» all'inizio.";
+        QTest::newRow("domanda vuota") << Blocco(1, 1, "") << "Riga 4: testo vuoto.";
+    }
+    void errori() {
+        QFETCH(QByteArray, sorgente);
+        QFETCH(QString, errore);
+        std::mt19937 casuale(1);
+        const EsitoCompilazione esito = CompilaSorgente(sorgente, casuale);
+        QCOMPARE(esito.Errore, errore);
+        QVERIFY(esito.Banca.isEmpty());
+    }
+
+    void strumentoNonScriveSuErrore() {
+        CartellaProva c;
+        c.Scrivi("buona.txt", Blocco(1, 1));
+        c.Scrivi("cattiva.txt", Blocco(1, 7));
+        int codice = 0;
+        QByteArray errori;
+        Esegui({"compila", c.Percorso("cattiva.txt"), c.Percorso("B.qst")}, codice, &errori);
+        QCOMPARE(codice, 1);
+        QVERIFY(errori.contains("Riga 2: livello 7 non ammesso"));
+        QVERIFY(!QFile::exists(c.Percorso("B.qst")));
+
+        Esegui({"compila", c.Percorso("buona.txt"), c.Percorso("B.qst")}, codice);
+        QCOMPARE(codice, 0);
+        const QByteArray testo = Esegui({"decompila", c.Percorso("B.qst")}, codice);
+        QCOMPARE(codice, 0);
+        QCOMPARE(testo, Blocco(1, 1));
+
+        const QByteArray banca = c.Leggi("B.qst");
+        c.Scrivi("rotta.qst", banca.left(banca.lastIndexOf("\r\n", banca.size() - 3) + 2));
+        Esegui({"decompila", c.Percorso("rotta.qst")}, codice, &errori);
+        QCOMPARE(codice, 1);
+        QVERIFY(errori.contains("Banca danneggiata"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestVelmiraDati)
+#include "TestVelmiraDati.moc"

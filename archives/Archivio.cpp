@@ -1,0 +1,107 @@
+#include "archives/Archivio.h"
+
+#include "app/Byte.h"
+#include "app/Globali.h"
+#include "app/Interazione.h"
+#include "app/Utilita.h"
+#include "archives/FileArchivio.h"
+#include "archives/MenuRecenti.h"
+
+namespace {
+
+const QString TipoArchivio = QStringLiteral("archivio");
+
+// Outcome-major, as in the file: correct for levels 1..4, then missed, then wrong.
+template <typename F> void PerOgniTotale(F f) {
+    for (int o = 1; o <= 3; ++o)
+        for (int l = 1; l <= 4; ++l)
+            f(l, o);
+}
+
+void Carica(Globali& g, const LetturaArchivio& lettura, int16_t Limite) {
+    g.StatoDomande.Dimensiona(MaxRecordArchivio, 3);
+    g.RisArchivio.Azzera();
+    const char* p = lettura.Dati.constData();
+    const char* const fine = p + lettura.Dati.size();
+    // A file cut inside the totals still gives the totals it holds whole.
+    PerOgniTotale([&](int l, int o) {
+        if (fine - p >= 4) {
+            g.RisArchivio(l, o) = LeggiI32(p);
+            p += 4;
+        }
+    });
+    for (int n = 1; n <= lettura.Record; ++n) {
+        g.StatoDomande(n, 0) = 1;
+        for (int c = 1; c <= 3; ++c) {
+            g.StatoDomande(n, c) = LeggiI16(p);
+            p += 2;
+        }
+    }
+    g.StatoDomande.Ridimensiona(MaxI(int16_t(lettura.Record), Limite), 3);
+}
+
+void NuovoArchivio(Globali& g, Interazione& ui, const QString& Percorso) {
+    if (!Percorso.isEmpty())
+        ui.Messaggio(
+            QStringLiteral("Impossibile aprire l'archivio [%1].").arg(NomeArchivio(Percorso)),
+            Interazione::Icona::Informazione);
+    InserisciRecente(g, PrimoNomeLibero(g, QStringLiteral("Archivio"), QStringLiteral("gle")));
+    g.ArchivioSalvato = 0;
+    AggMenuRecenti(ui, g.ArchiviRecenti);
+    g.StatoDomande.Dimensiona(g.TotDomande, 3);
+    for (int q = 1; q <= g.TotDomande; ++q)
+        g.StatoDomande(q, 0) = 1;
+    g.RisArchivio.Azzera();
+    g.DomTipArch.Azzera();
+}
+
+bool Salva(Globali& g, Interazione& ui, int16_t Limite, const QString& Percorso) {
+    Attesa attesa(ui, QStringLiteral("Salvataggio archivio in corso"),
+                  g.PercorsoFile(QStringLiteral("findfile.avi")), Limite);
+    QByteArray b;
+    b.reserve(LunghezzaTotaliArchivio + LunghezzaRecordArchivio * qMax(0, int(Limite)));
+    PerOgniTotale([&](int l, int o) { AggiungiI32(b, g.RisArchivio(l, o)); });
+    const int righe = g.StatoDomande.UltimaRiga();
+    for (int q = 1; q <= Limite; ++q) {
+        for (int c = 1; c <= 3; ++c)
+            AggiungiI16(b, q <= righe ? g.StatoDomande(q, c) : int16_t(0));
+        attesa.Valore(q);
+    }
+    return ScriviFileArchivio(ui, TipoArchivio, Percorso, b);
+}
+
+} // namespace
+
+bool CaricaSalvaArchivio(Globali& g, Interazione& ui, int16_t Modo, int16_t Limite,
+                         const QString& Percorso) {
+    if (Modo != 0)
+        return Percorso.isEmpty() || Salva(g, ui, Limite, Percorso);
+
+    const LetturaArchivio lettura =
+        EsisteFile(Percorso) ? LeggiFileArchivio(ui, TipoArchivio, Percorso,
+                                                 LunghezzaTotaliArchivio, LunghezzaRecordArchivio)
+                             : LetturaArchivio{};
+    // A file that exists but cannot be opened is treated as missing, so that the new archive
+    // never overwrites it.
+    if (lettura.Aperto)
+        Carica(g, lettura, Limite);
+    else
+        NuovoArchivio(g, ui, Percorso);
+    ui.ImpostaTitolo(TitoloArchivi(g));
+    return true;
+}
+
+QString TitoloArchivi(const Globali& g) {
+    return QStringLiteral("Velmira - [%1] - [[FREQUENZE:%2]]")
+        .arg(TogliEstensione(EstraiNomeFile(g.ArchiviRecenti[1])),
+             TogliEstensione(EstraiNomeFile(g.FileFrequenze)));
+}
+
+QString PrimoNomeLibero(const Globali& g, const QString& Radice, const QString& Estensione) {
+    int n = 1;
+    while (n < 100 && EsisteFile(g.PercorsoFile(Radice + QString::number(n) + u'.' + Estensione)))
+        ++n;
+    return g.PercorsoFile(Radice + QString::number(n) + u'.' + Estensione);
+}
+
+QString NomeArchivio(const QString& Percorso) { return EstraiNomeFile(TogliEstensione(Percorso)); }

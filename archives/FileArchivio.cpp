@@ -1,0 +1,60 @@
+#include "archives/FileArchivio.h"
+
+#include "app/Interazione.h"
+#include "archives/Archivio.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+LetturaArchivio LeggiFileArchivio(Interazione& ui, const QString& Tipo, const QString& Percorso,
+                                  int LunghezzaTesta, int LunghezzaRecord) {
+    LetturaArchivio lettura;
+    QFile file(Percorso);
+    if (!file.open(QIODevice::ReadOnly))
+        return lettura;
+    lettura.Aperto = true;
+
+    // Never more than the records the tables can hold, whatever the file's size.
+    const qint64 massimo = qint64(LunghezzaTesta) + qint64(LunghezzaRecord) * MaxRecordArchivio;
+    lettura.Dati = file.read(massimo);
+    lettura.Eccedenti = !file.read(1).isEmpty();
+    const qsizetype letti = lettura.Dati.size();
+
+    if (letti < LunghezzaTesta) {
+        lettura.Tagliato = true;
+    } else {
+        lettura.Record = int((letti - LunghezzaTesta) / LunghezzaRecord);
+        lettura.Tagliato = (letti - LunghezzaTesta) % LunghezzaRecord != 0;
+        lettura.Dati.truncate(LunghezzaTesta + qsizetype(lettura.Record) * LunghezzaRecord);
+    }
+
+    const QString nome = NomeArchivio(Percorso);
+    if (lettura.Eccedenti) {
+        ui.Messaggio(QStringLiteral("L'%1 [%2] contiene più di %3 domande: sono state caricate "
+                                    "solo le prime %3.")
+                         .arg(Tipo, nome, QString::number(MaxRecordArchivio)),
+                     Interazione::Icona::Esclamazione);
+    } else if (lettura.Tagliato) {
+        ui.Messaggio(QStringLiteral("Il file dell'%1 [%2] è incompleto: si interrompe a metà di "
+                                    "un dato.\nSono stati caricati solo i dati completi (%3 "
+                                    "domande).")
+                         .arg(Tipo, nome, QString::number(lettura.Record)),
+                     Interazione::Icona::Esclamazione);
+    }
+    return lettura;
+}
+
+bool ScriviFileArchivio(Interazione& ui, const QString& Tipo, const QString& Percorso,
+                        const QByteArray& Contenuto) {
+    QSaveFile file(Percorso);
+    if (file.open(QIODevice::WriteOnly) && file.write(Contenuto) == Contenuto.size() &&
+        file.commit())
+        return true;
+    const QString cartella = QDir::toNativeSeparators(QFileInfo(Percorso).absolutePath());
+    ui.Messaggio(QStringLiteral("Impossibile salvare l'%1 [%2] nella cartella %3:\n%4")
+                     .arg(Tipo, NomeArchivio(Percorso), cartella, file.errorString()),
+                 Interazione::Icona::Esclamazione);
+    return false;
+}

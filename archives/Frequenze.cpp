@@ -1,0 +1,76 @@
+#include "archives/Frequenze.h"
+
+#include "app/Byte.h"
+#include "app/Globali.h"
+#include "app/Interazione.h"
+#include "app/Utilita.h"
+#include "archives/Archivio.h"
+#include "archives/FileArchivio.h"
+
+namespace {
+
+const QString TipoFrequenze = QStringLiteral("archivio frequenze");
+
+void Carica(Globali& g, const LetturaArchivio& lettura, int16_t Limite) {
+    g.Frequenze.Dimensiona(MaxRecordArchivio, 5);
+    const char* p = lettura.Dati.constData();
+    for (int n = 1; n <= lettura.Record; ++n) {
+        for (int c = 0; c <= 4; ++c) {
+            g.Frequenze(n, c) = LeggiI16(p);
+            p += 2;
+        }
+    }
+    g.Frequenze.Ridimensiona(MaxI(int16_t(lettura.Record), Limite), 5);
+}
+
+void NuovoArchivio(Globali& g, Interazione& ui, const QString& Percorso) {
+    if (!Percorso.isEmpty())
+        ui.Messaggio(QStringLiteral("Impossibile aprire l'archivio frequenze [%1].")
+                         .arg(NomeArchivio(Percorso)),
+                     Interazione::Icona::Informazione);
+    g.FileFrequenze = PrimoNomeLibero(g, QStringLiteral("Frequenze"), QStringLiteral("fre"));
+    g.Frequenze.Dimensiona(g.TotDomande, 5);
+}
+
+bool Salva(Globali& g, Interazione& ui, int16_t Limite, const QString& Percorso) {
+    Attesa attesa(ui, QStringLiteral("Salvataggio frequenze in  corso"),
+                  g.PercorsoFile(QStringLiteral("findfile.avi")), Limite);
+    QByteArray b;
+    b.reserve(LunghezzaRecordFrequenze * qMax(0, int(Limite)));
+    const int righe = g.Frequenze.UltimaRiga();
+    for (int q = 1; q <= Limite; ++q) {
+        for (int c = 0; c <= 4; ++c)
+            AggiungiI16(b, q <= righe ? g.Frequenze(q, c) : int16_t(0));
+        attesa.Valore(q);
+    }
+    return ScriviFileArchivio(ui, TipoFrequenze, Percorso, b);
+}
+
+// The level is not stored: it comes from the bank after every load and save.
+void CopiaLivelli(Globali& g, int16_t Limite) {
+    const int ultima = qMin(int(Limite), g.Frequenze.UltimaRiga());
+    for (int q = 1; q <= ultima; ++q)
+        g.Frequenze(q, 5) = q < int(g.Domande.size()) ? g.Domande[q].Livello : int16_t(0);
+}
+
+} // namespace
+
+bool CaricaSalvaFrequenze(Globali& g, Interazione& ui, int16_t Modo, int16_t Limite,
+                          const QString& Percorso) {
+    bool riuscito = true;
+    if (Modo != 0) {
+        riuscito = Percorso.isEmpty() || Salva(g, ui, Limite, Percorso);
+    } else {
+        const LetturaArchivio lettura =
+            EsisteFile(Percorso)
+                ? LeggiFileArchivio(ui, TipoFrequenze, Percorso, 0, LunghezzaRecordFrequenze)
+                : LetturaArchivio{};
+        if (lettura.Aperto)
+            Carica(g, lettura, Limite);
+        else
+            NuovoArchivio(g, ui, Percorso);
+        ui.ImpostaTitolo(TitoloArchivi(g));
+    }
+    CopiaLivelli(g, Limite);
+    return riuscito;
+}

@@ -1,0 +1,21 @@
+#include "archives/MenuRecenti.h"
+
+#include "app/Globali.h"
+#include "app/Interazione.h"
+
+void AggMenuRecenti(Interazione& ui, const std::array<QString, 6>& Elenco) {
+    if (Elenco[1].isEmpty())
+        return;
+    ui.MostraSeparatoreRecenti();
+    for (int i = 1; i < int(Elenco.size()); ++i) {
+        if (Elenco[i].isEmpty())
+            break;
+        ui.MostraVoceRecente(i, QStringLiteral("&%1 %2").arg(QString::number(i), Elenco[i]));
+    }
+}
+
+void InserisciRecente(Globali& g, const QString& Percorso) {
+    for (int i = 5; i >= 2; --i)
+        g.ArchiviRecenti[i] = g.ArchiviRecenti[i - 1];
+    g.ArchiviRecenti[1] = Percorso;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+// Turns an RTF document into the HTML that Qt's rich-text views understand, for the help window.
+//
+// Kept: fonts, sizes, bold, italic, underline, strike-through, super/subscript, hidden text,
+// text and background colours, paragraph alignment, indents and spacing, line breaks, tabs,
+// Windows-1252 and Unicode characters. Pictures, objects, headers, footers, document
+// information and every destination marked ignorable are left out; a field shows its result.
+//
+// Nothing comes back when the bytes do not open as RTF ("{\rtf" after optional blanks). Any
+// other input gives whatever text it holds: unbalanced braces, a cut-off file or absurd numbers
+// never stop the reading, and the time taken grows linearly with the size of the input.
+std::optional<QString> RtfInHtml(const QByteArray& rtf);

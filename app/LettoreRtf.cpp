@@ -36,7 +36,7 @@ struct FormatoCarattere {
     bool Sottolineato = false;
     bool Barrato = false;
     bool Nascosto = false;
-    int8_t Posizione = 0; // -1 pedice, 1 apice
+    int8_t Posizione = 0; // -1 subscript, 1 superscript
     int Colore = 0;       // indices into the colour table
     int Sfondo = 0;
     bool operator==(const FormatoCarattere&) const = default;

@@ -6,9 +6,9 @@
 
 // Turns an RTF document into the HTML that Qt's rich-text views understand, for the help window.
 //
-// Kept: fonts, sizes, bold, italic, underline, strike-through, super/subscript, hidden text,
-// text and background colours, paragraph alignment, indents and spacing, line breaks, tabs,
-// Windows-1252 and Unicode characters. Pictures, objects, headers, footers, document
+// Kept: fonts, sizes, bold, italic, underline, strike-through, super/subscript, text and
+// background colours, paragraph alignment, indents and spacing, line breaks, tabs, Windows-1252
+// and Unicode characters. Hidden text, pictures, object data, headers, footers, document
 // information and every destination marked ignorable are left out; a field shows its result.
 //
 // Nothing comes back when the bytes do not open as RTF ("{\rtf" after optional blanks). Any

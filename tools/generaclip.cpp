@@ -18,6 +18,7 @@
 #include <functional>
 #include <map>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -168,21 +169,22 @@ int ScenaCopia(double t, double x, double y) {
             return int(CartellaRetro);
         return -1;
     };
-    auto foglioInVolo = [&](double fase) {
+    auto foglioInVolo = [&](double fase, int righe) {
         const double s = fase - std::floor(fase);
         const double cx = Sinistra + 35 + (Destra - Sinistra) * s;
         const double cy = 34 - 88 * s * (1 - s);
         const double angolo = 0.45 * (s - 0.5) * 2;
         const double u = std::cos(angolo) * (x - cx) + std::sin(angolo) * (y - cy);
         const double v = -std::sin(angolo) * (x - cx) + std::cos(angolo) * (y - cy);
-        return ColoreFoglio(u + 8, v + 10, 16, 20, 4);
+        return ColoreFoglio(u + 8, v + 10, 16, 20, righe);
     };
 
     for (const double x0 : {Sinistra, Destra})
         if (const int c = fronte(x0); c >= 0)
             return c;
-    for (const double fase : {t, t + 0.5})
-        if (const int c = foglioInVolo(fase); c >= 0)
+    // Two pages, told apart by their text, so the 16 frames make one loop and not two.
+    for (const auto& [fase, righe] : {std::pair{t, 4}, std::pair{t + 0.5, 3}})
+        if (const int c = foglioInVolo(fase, righe); c >= 0)
             return c;
     for (const double x0 : {Sinistra, Destra})
         if (const int c = retro(x0); c >= 0)

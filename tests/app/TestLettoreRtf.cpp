@@ -69,13 +69,13 @@ QString Descrivi(const QTextCharFormat& f) {
 }
 
 // The format of a piece of text, which must be the same on each of its characters.
-QString FormatoDi(const QTextDocument& doc, const QString& pezzo) {
+QString FormatoDi(QTextDocument& doc, const QString& pezzo) {
     const QTextCursor trovato = doc.find(pezzo);
     if (trovato.isNull())
         return "assente";
     QString prima;
     for (int p = trovato.selectionStart() + 1; p <= trovato.selectionEnd(); ++p) {
-        QTextCursor c(const_cast<QTextDocument*>(&doc));
+        QTextCursor c(&doc);
         c.setPosition(p);
         const QString questa = Descrivi(c.charFormat());
         if (!prima.isEmpty() && questa != prima)

@@ -7,7 +7,12 @@
 #include "app/MDIPrincipale.h"
 #include "app/Utilita.h"
 #include "app/frmSplash.h"
+#include "archives/Archivio.h"
+#include "archives/Frequenze.h"
 #include "bank/CaricaDomande.h"
+#include "bank/Commenti.h"
+#include "selection/Estrazione.h"
+#include "selection/Pool.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -15,9 +20,7 @@
 
 namespace {
 
-void Ridisegna() {
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
+void Ridisegna() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
 } // namespace
 
@@ -43,7 +46,15 @@ std::unique_ptr<MDIPrincipale> AvviaProgramma(Globali& g) {
     if (CaricaDomande(g, principale->Ui(), g.FileDomande) == EsitoCaricamento::FileMancante)
         return nullptr;
 
-    principale->Ui().Beep();
+    Interazione& ui = principale->Ui();
+    CaricaCommenti(g, ui);
+    ui.Beep();
     g.TotDomande = DomandeBanca;
+    CaricaSalvaArchivio(g, ui, 0, g.TotDomande, g.ArchiviRecenti[1]);
+    CaricaSalvaFrequenze(g, ui, 0, g.TotDomande, g.FileFrequenze);
+    MarcaCandidate(g);
+    ContaTipArch(g);
+    CreaListe(g, ui);
+    EstraiDomande(g, ui);
     return principale;
 }

@@ -2,9 +2,9 @@
 
 #include "app/Config.h"
 #include "app/Globali.h"
+#include "archives/MenuRecenti.h"
 
 void InizializzaImpostazioni(Globali& g, Interazione& ui) {
-    Q_UNUSED(ui); // the recent-archive menu is filled here once the archives exist
     g.RisSessione.Azzera();
     g.RisArchivio.Azzera();
     g.DomTipArch.Azzera();
@@ -31,6 +31,7 @@ void InizializzaImpostazioni(Globali& g, Interazione& ui) {
                     0x0080FFFF, 0x0000FFFF, 0x000080FF};
 
     CaricaSalvaConfig(0, g);
+    AggMenuRecenti(ui, g.ArchiviRecenti);
 
     g.NumDomande = int16_t(g.NumDomLiv[1] + g.NumDomLiv[2] + g.NumDomLiv[3]);
 }

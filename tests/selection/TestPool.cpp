@@ -1,0 +1,311 @@
+#include "CartellaProva.h"
+#include "InterazioneFinta.h"
+#include "selection/Pool.h"
+
+#include <QtTest>
+
+namespace {
+
+struct Riga {
+    int16_t num, livello;
+    const char* codice;
+    int16_t globale, marca, marcate, selezione; // StatoDomande cells 1..3, Frequenze cell 4
+};
+
+// Twelve questions covering every kind, state, mark, frequency mark and law code the pool reads.
+// Positions and numbers differ, so that a range on positions would be caught.
+const Riga Piccola[] = {
+    {100, 1, "C1", 0, 1, 2, 1}, {150, 2, "C2", 1, 0, 0, 0}, {200, 3, "C6", 2, 1, 3, 2},
+    {201, 1, "PC", 3, 1, 1, 1}, {99, 2, "FL", 0, 0, 0, 1},  {120, 0, "C1", 0, 1, 0, 1},
+    {130, 1, "LN", 1, 0, 0, 0}, {140, 3, "XX", 2, 1, 0, 0}, {160, 2, "C5", 3, 0, 0, 1},
+    {170, 1, "IP", 0, 1, 1, 0}, {180, 3, "LF", 1, 0, 0, 1}, {190, 2, "C3", 2, 1, 2, 0},
+};
+
+void Prepara(Globali& g) {
+    const int n = int(std::size(Piccola));
+    g.TotDomande = int16_t(n);
+    g.Domande.assign(size_t(n) + 1, Domanda{});
+    g.StatoDomande.Dimensiona(n, 3);
+    g.Frequenze.Dimensiona(n, 5);
+    g.TotDomLiv = {};
+    for (int i = 1; i <= n; ++i) {
+        const Riga& r = Piccola[i - 1];
+        Domanda& d = g.Domande[size_t(i)];
+        d.Num = r.num;
+        d.Livello = r.livello;
+        d.Codice = QString::fromLatin1(r.codice);
+        if (r.livello >= 1)
+            ++g.TotDomLiv[size_t(r.livello)];
+        g.StatoDomande(i, 1) = r.globale;
+        g.StatoDomande(i, 2) = r.marca;
+        g.StatoDomande(i, 3) = r.marcate;
+        g.Frequenze(i, 4) = r.selezione;
+    }
+}
+
+// A bank of l1 + l2 + l3 questions of levels 1, 2, 3 in turn, never drawn, not marked.
+void Generata(Globali& g, int l1, int l2, int l3) {
+    const int n = l1 + l2 + l3;
+    g.TotDomande = int16_t(n);
+    g.Domande.assign(size_t(n) + 1, Domanda{});
+    g.StatoDomande.Dimensiona(n, 3);
+    g.Frequenze.Dimensiona(n, 5);
+    g.TotDomLiv = {0, int16_t(l1), int16_t(l2), int16_t(l3)};
+    int resta[4] = {0, l1, l2, l3};
+    int livello = 0;
+    for (int i = 1; i <= n; ++i) {
+        do
+            livello = livello % 3 + 1;
+        while (resta[livello] == 0);
+        --resta[livello];
+        g.Domande[size_t(i)].Num = int16_t(i);
+        g.Domande[size_t(i)].Livello = int16_t(livello);
+        g.Domande[size_t(i)].Codice = "C1";
+    }
+}
+
+QList<int> Lista(const Globali& g, int l) {
+    QList<int> lista;
+    for (size_t k = 1; k < g.ListaLiv[size_t(l)].size(); ++k)
+        lista.append(g.ListaLiv[size_t(l)][k]);
+    return lista;
+}
+
+QString Mancano(int quante, int livello) {
+    return QString("Sono rimaste  %1 domande del livello %2\nnell'archivio corrente.")
+        .arg(quante)
+        .arg(livello);
+}
+
+const QString Esaurito = "Archivio corrente esaurito!\nSeleziono archivio globale, completo?";
+
+QStringList Testi(const InterazioneFinta& ui) {
+    QStringList testi;
+    for (const auto& m : ui.messaggi) {
+        testi << m.testo;
+        if (m.icona != Interazione::Icona::Esclamazione || m.pulsanti != Interazione::Pulsanti::Ok)
+            testi << "(icona o pulsanti errati)";
+    }
+    return testi;
+}
+
+} // namespace
+
+class TestPool : public QObject {
+    Q_OBJECT
+
+private slots:
+    void candidateEListe_data();
+    void candidateEListe();
+    void contaTipArch();
+    void richiesteAbbassate();
+    void archivioEsauritoTornaAlGlobale_data();
+    void archivioEsauritoTornaAlGlobale();
+    void bancaSenzaLivelliNonGiraAVuoto();
+};
+
+void TestPool::candidateEListe_data() {
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<int>("selezione");
+    QTest::addColumn<int>("dalla");
+    QTest::addColumn<int>("alla");
+    QTest::addColumn<int>("opzione");
+    QTest::addColumn<QList<int>>("candidate");
+    QTest::addColumn<QList<int>>("lista1");
+    QTest::addColumn<QList<int>>("lista2");
+    QTest::addColumn<QList<int>>("lista3");
+
+    using L = QList<int>;
+    const L tutte{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    const L marcate{1, 3, 4, 6, 8, 10, 12};
+    const L frequenze{1, 4, 5, 6, 9, 11};
+
+    QTest::newRow("globale, tutte")
+        << 0 << -2 << 0 << 0 << 0 << tutte << L{1, 4, 7, 10} << L{2, 5, 9, 12} << L{3, 8, 11};
+    QTest::newRow("globale, numeri 100..200 estremi inclusi")
+        << 0 << -1 << 100 << 200 << 0 << L{1, 2, 3, 6, 7, 8, 9, 10, 11, 12} << L{1, 7, 10}
+        << L{2, 9, 12} << L{3, 8, 11};
+    QTest::newRow("indice di legge fuori tabella")
+        << 0 << 13 << 0 << 0 << 0 << tutte << L{1, 4, 7, 10} << L{2, 5, 9, 12} << L{3, 8, 11};
+    QTest::newRow("marcate") << 1 << -2 << 0 << 0 << 0 << marcate << L{1, 4, 10} << L{12}
+                             << L{3, 8};
+    QTest::newRow("marcate, numeri 100..150")
+        << 1 << -1 << 100 << 150 << 0 << L{1, 6, 8} << L{1} << L{} << L{8};
+    QTest::newRow("frequenze") << 2 << -2 << 0 << 0 << 0 << frequenze << L{1, 4} << L{5, 9}
+                               << L{11};
+    QTest::newRow("frequenze ignorano l'intervallo")
+        << 2 << -1 << 100 << 150 << 0 << frequenze << L{1, 4} << L{5, 9} << L{11};
+    QTest::newRow("frequenze ignorano il codice")
+        << 2 << 7 << 0 << 0 << 0 << frequenze << L{1, 4} << L{5, 9} << L{11};
+    QTest::newRow("frequenze ignorano l'opzione")
+        << 2 << -2 << 0 << 0 << 1000 << frequenze << L{1, 4} << L{5, 9} << L{11};
+    QTest::newRow("codice civile, tutti i libri")
+        << 0 << 0 << 0 << 0 << 0 << L{1, 2, 3, 6, 9, 12} << L{1} << L{2, 9, 12} << L{3};
+    QTest::newRow("codice civile, libro I")
+        << 0 << 1 << 0 << 0 << 0 << L{1, 6} << L{1} << L{} << L{};
+    QTest::newRow("procedura civile") << 0 << 7 << 0 << 0 << 0 << L{4} << L{4} << L{} << L{};
+    QTest::newRow("legge 151") << 0 << 10 << 0 << 0 << 0 << L{11} << L{} << L{} << L{11};
+    QTest::newRow("altre leggi") << 0 << 12 << 0 << 0 << 0 << L{8} << L{} << L{} << L{8};
+    QTest::newRow("marcate del codice civile")
+        << 1 << 0 << 0 << 0 << 0 << L{1, 3, 6, 12} << L{1} << L{12} << L{3};
+    QTest::newRow("mai estratte") << 0 << -2 << 0 << 0 << 1000 << tutte << L{1, 10} << L{5} << L{};
+    QTest::newRow("mai estratte, mancate, errate")
+        << 0 << -2 << 0 << 0 << 1110 << tutte << L{1, 4, 10} << L{5, 9, 12} << L{3, 8};
+    QTest::newRow("estratte esatte") << 0 << -2 << 0 << 0 << 2001 << tutte << L{7} << L{2} << L{11};
+    QTest::newRow("estratte mancate ed errate")
+        << 0 << -2 << 0 << 0 << 2110 << tutte << L{4} << L{9, 12} << L{3, 8};
+    QTest::newRow("marcate mai estratte nel loro archivio")
+        << 1 << -2 << 0 << 0 << 1000 << marcate << L{} << L{} << L{8};
+    QTest::newRow("marcate errate nel loro archivio")
+        << 1 << -2 << 0 << 0 << 2100 << marcate << L{} << L{} << L{3};
+}
+
+void TestPool::candidateEListe() {
+    QFETCH(int, tipo);
+    QFETCH(int, selezione);
+    QFETCH(int, dalla);
+    QFETCH(int, alla);
+    QFETCH(int, opzione);
+    QFETCH(QList<int>, candidate);
+    QFETCH(QList<int>, lista1);
+    QFETCH(QList<int>, lista2);
+    QFETCH(QList<int>, lista3);
+    CartellaProva c;
+    InterazioneFinta ui;
+    Prepara(c.g);
+    c.g.TipoArchivio = int16_t(tipo);
+    c.g.TipoSelezione = int16_t(selezione);
+    c.g.IntervalloSel = {0, int16_t(dalla), int16_t(alla)};
+    c.g.OpzArchivio = int16_t(opzione);
+    c.g.NumDomLiv = {0, 0, 0, 0};
+    for (int i = 1; i <= c.g.TotDomande; ++i)
+        c.g.StatoDomande(i, 0) = 1 - int16_t(candidate.contains(i)); // the opposite, to be redone
+
+    MarcaCandidate(c.g);
+
+    QList<int> flaggate;
+    for (int i = 1; i <= c.g.TotDomande; ++i)
+        if (c.g.StatoDomande(i, 0) == 1)
+            flaggate << i;
+    QCOMPARE(flaggate, candidate);
+    for (int l = 1; l <= 3; ++l) {
+        const auto n = std::count_if(candidate.begin(), candidate.end(),
+                                     [&](int i) { return Piccola[i - 1].livello == l; });
+        QCOMPARE(int(c.g.DispDomLiv[size_t(l)]), int(n));
+    }
+
+    CreaListe(c.g, ui);
+
+    QCOMPARE(Lista(c.g, 1), lista1);
+    QCOMPARE(Lista(c.g, 2), lista2);
+    QCOMPARE(Lista(c.g, 3), lista3);
+    QCOMPARE(c.g.DispDomLiv,
+             (std::array<int16_t, 4>{0, int16_t(lista1.size()), int16_t(lista2.size()),
+                                     int16_t(lista3.size())}));
+    QVERIFY(ui.messaggi.isEmpty());
+    QCOMPARE(c.g.TipoArchivio, int16_t(tipo));
+}
+
+void TestPool::contaTipArch() {
+    CartellaProva c;
+    Prepara(c.g);
+    c.g.StatoDomande(2, 1) = 99; // a damaged archive: counted nowhere
+    MarcaCandidate(c.g);
+
+    ContaTipArch(c.g);
+
+    // Rows: level 0..3 and 4 = 1 + 2 + 3; columns: never drawn, correct, missed, wrong.
+    const int16_t globale[5][4] = {
+        {1, 0, 0, 0}, {2, 1, 0, 1}, {1, 0, 1, 1}, {0, 1, 2, 0}, {3, 2, 3, 2}};
+    for (int l = 0; l <= 4; ++l)
+        for (int s = 0; s <= 3; ++s)
+            QCOMPARE(c.g.DomTipArch(l, s), globale[l][s]);
+
+    c.g.TipoArchivio = 1;
+    MarcaCandidate(c.g);
+    ContaTipArch(c.g);
+
+    const int16_t marcate[5][4] = {
+        {1, 0, 0, 0}, {0, 2, 1, 0}, {0, 0, 1, 0}, {1, 0, 0, 1}, {1, 2, 2, 1}};
+    for (int l = 0; l <= 4; ++l)
+        for (int s = 0; s <= 3; ++s)
+            QCOMPARE(c.g.DomTipArch(l, s), marcate[l][s]);
+}
+
+void TestPool::richiesteAbbassate() {
+    CartellaProva c;
+    InterazioneFinta ui;
+    Generata(c.g, 30, 20, 10);
+    c.g.TipoSelezione = -1;
+    c.g.IntervalloSel = {0, 1, 30}; // 10 questions of each level
+    c.g.OpzArchivio = 0;
+    c.g.NumDomLiv = {0, 24, 10, 5};
+
+    MarcaCandidate(c.g);
+    CreaListe(c.g, ui);
+
+    QCOMPARE(Testi(ui), QStringList{Mancano(10, 1)});
+    QCOMPARE(c.g.NumDomLiv, (std::array<int16_t, 4>{0, 10, 10, 5}));
+    QCOMPARE(c.g.NumDomande, int16_t(25));
+    QCOMPARE(c.g.TipoSelezione, int16_t(-1));
+}
+
+void TestPool::archivioEsauritoTornaAlGlobale_data() {
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<int>("opzione");
+
+    QTest::newRow("marcate senza marche") << 1 << 1110;
+    QTest::newRow("estratte senza esito scelto") << 0 << 2000;
+    QTest::newRow("frequenze senza selezione") << 2 << 0;
+}
+
+void TestPool::archivioEsauritoTornaAlGlobale() {
+    QFETCH(int, tipo);
+    QFETCH(int, opzione);
+    CartellaProva c;
+    InterazioneFinta ui;
+    Generata(c.g, 30, 20, 10);
+    c.g.TipoArchivio = int16_t(tipo);
+    c.g.TipoSelezione = -1;
+    c.g.IntervalloSel = {0, 5, 6};
+    c.g.OpzArchivio = int16_t(opzione);
+    c.g.NumDomLiv = {0, 10, 10, 10};
+    c.g.DomTipArch(3, 3) = 4;
+
+    MarcaCandidate(c.g);
+    CreaListe(c.g, ui);
+
+    QCOMPARE(Testi(ui), (QStringList{Mancano(0, 1), Mancano(0, 2), Mancano(0, 3), Esaurito}));
+    QCOMPARE(c.g.TipoArchivio, int16_t(0));
+    QCOMPARE(c.g.TipoSelezione, int16_t(-2));
+    QCOMPARE(c.g.OpzArchivio, int16_t(0));
+    QCOMPARE(c.g.NumDomLiv, (std::array<int16_t, 4>{0, 24, 16, 5}));
+    QCOMPARE(c.g.NumDomande, int16_t(45));
+    QCOMPARE(c.g.DispDomLiv, (std::array<int16_t, 4>{0, 30, 20, 10}));
+    QCOMPARE(Lista(c.g, 3).size(), 10);
+    QCOMPARE(c.g.DomTipArch(4, 0), int16_t(60)); // recounted over the whole bank
+    QCOMPARE(c.g.DomTipArch(3, 3), int16_t(0));
+}
+
+void TestPool::bancaSenzaLivelliNonGiraAVuoto() {
+    CartellaProva c;
+    InterazioneFinta ui;
+    Generata(c.g, 5, 0, 0);
+    for (int i = 1; i <= 5; ++i)
+        c.g.Domande[size_t(i)].Livello = 0;
+    c.g.TotDomLiv = {};
+
+    MarcaCandidate(c.g);
+    CreaListe(c.g, ui);
+
+    QCOMPARE(Testi(ui), (QStringList{Mancano(0, 1), Mancano(0, 2), Mancano(0, 3), Esaurito,
+                                     Mancano(0, 1), Mancano(0, 2), Mancano(0, 3)}));
+    QCOMPARE(c.g.NumDomLiv, (std::array<int16_t, 4>{0, 0, 0, 0}));
+    QCOMPARE(c.g.NumDomande, int16_t(0));
+    for (int l = 1; l <= 3; ++l)
+        QVERIFY(Lista(c.g, l).isEmpty());
+    QCOMPARE(c.g.DomTipArch(0, 0), int16_t(5));
+}
+
+QTEST_GUILESS_MAIN(TestPool)
+#include "TestPool.moc"

@@ -1,0 +1,17 @@
+#pragma once
+
+class Interazione;
+struct Globali;
+
+constexpr int LunghezzaCommento = 400;
+constexpr int MaxCommenti = 8500;
+
+// Fills Commenti(1..8500) from FileCommenti, 400 bytes per question; entries beyond the file hold
+// 400 zero bytes. A missing file is created empty. A file that cannot be read or ends inside a
+// record is reported once; the program goes on with what could be read.
+void CaricaCommenti(Globali& g, Interazione& ui);
+
+// Writes Commenti(1..TotDomande) over the first records of FileCommenti and keeps any record
+// beyond them. The old file is replaced only once the new one is complete; a failure is reported
+// and leaves the file as it was. Returns false on failure.
+bool SalvaCommenti(Globali& g, Interazione& ui);

@@ -89,6 +89,9 @@ struct Globali {
     float DimCarattere = 0;
     float ColoreSfondoSimUff = 0;
 
+    // The help document the help window shows.
+    QString FileGuida;
+
     // Colours.
     Colore ColoreNeutro = 0x80000005;
     Colore ColoreSelezionata = 0x0000FFFF;

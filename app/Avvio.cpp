@@ -24,16 +24,17 @@ void Ridisegna() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputE
 
 } // namespace
 
-std::unique_ptr<MDIPrincipale> AvviaProgramma(Globali& g) {
+std::unique_ptr<MDIPrincipale> AvviaProgramma(Globali& g, Interazione* interazione) {
     frmSplash splash;
     splash.show();
     Ridisegna();
 
-    auto principale = std::make_unique<MDIPrincipale>(g);
+    auto principale = std::make_unique<MDIPrincipale>(g, interazione);
+    Interazione& ui = principale->Ui();
     const QFont fontStato = principale->statusBar()->font();
     g.CarattereBarraStato = Carattere{fontStato.family(), float(fontStato.pointSizeF())};
     g.ColoreSfondoPrincipale = AColore(principale->Area()->background().color());
-    InizializzaImpostazioni(g, principale->Ui());
+    InizializzaImpostazioni(g, ui);
 
     // The splash stays painted during its pause, but the user cannot act yet.
     Pausa(g, 4, Ridisegna);
@@ -43,10 +44,9 @@ std::unique_ptr<MDIPrincipale> AvviaProgramma(Globali& g) {
     Ridisegna();
 
     g.TotDomande = DomandeBanca;
-    if (CaricaDomande(g, principale->Ui(), g.FileDomande) == EsitoCaricamento::FileMancante)
+    if (CaricaDomande(g, ui, g.FileDomande) == EsitoCaricamento::FileMancante)
         return nullptr;
 
-    Interazione& ui = principale->Ui();
     CaricaCommenti(g, ui);
     ui.Beep();
     g.TotDomande = DomandeBanca;

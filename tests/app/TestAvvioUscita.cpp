@@ -1,0 +1,115 @@
+#include "CartellaProva.h"
+#include "InterazioneFinta.h"
+#include "app/Avvio.h"
+#include "app/MDIPrincipale.h"
+#include "app/Uscita.h"
+
+#include <QFile>
+#include <QtTest>
+
+namespace {
+
+// A program folder holding the shipped demo bank; the splash pause passes at once.
+struct Programma {
+    Programma(CartellaProva& c) : c(c) {
+        QFile::copy(QStringLiteral(BANCA_DEMO), c.Percorso("Velmira.qst"));
+        double adesso = 0;
+        c.g.Orologio = [adesso]() mutable { return adesso += 10; };
+    }
+    std::unique_ptr<MDIPrincipale> Avvia() { return AvviaProgramma(c.g, &ui); }
+
+    CartellaProva& c;
+    InterazioneFinta ui;
+};
+
+} // namespace
+
+class TestAvvioUscita : public QObject {
+    Q_OBJECT
+
+private slots:
+    void primaEsecuzioneESecondaAvvio() {
+        CartellaProva c;
+        {
+            Programma p(c);
+            const auto principale = p.Avvia();
+            QVERIFY(principale);
+            QVERIFY(p.ui.messaggi.isEmpty());
+            QCOMPARE(principale->windowTitle(),
+                     QString("Velmira - [Archivio1] - [[FREQUENZE:Frequenze1]]"));
+            QCOMPARE(c.g.DomEstratte.UltimaColonna(), 45);
+            QCOMPARE(p.ui.beep, 1);
+
+            p.ui.risposte = {Interazione::Risposta::Si};
+            QVERIFY(!EsciProgramma(c.g, p.ui));
+            QCOMPARE(p.ui.messaggi.size(), 1);
+            QCOMPARE(p.ui.messaggi[0].testo, QString("Il file Archivio1 è stato modificato.\n\n"
+                                                     "Salvare le modifiche apportate?"));
+            QCOMPARE(p.ui.messaggi[0].pulsanti, Interazione::Pulsanti::SiNoAnnulla);
+        }
+        QCOMPARE(QFileInfo(c.Percorso("Archivio1.gle")).size(), 47964);
+        QCOMPARE(QFileInfo(c.Percorso("Frequenze1.fre")).size(), 79860);
+        QCOMPARE(QFileInfo(c.Percorso("Velmira.cmm")).size(), 7986 * 400);
+        QCOMPARE(QFileInfo(c.Percorso("Velmira.cfg")).size(), 3365);
+
+        c.g = Globali();
+        c.g.CartellaProgramma = c.dir.path();
+        Programma p(c);
+        const auto principale = p.Avvia();
+        QVERIFY(p.ui.messaggi.isEmpty());
+        QCOMPARE(c.g.ArchiviRecenti[1], c.Percorso("Archivio1.gle"));
+        QCOMPARE(c.g.FileFrequenze, c.Percorso("Frequenze1.fre"));
+        QCOMPARE(p.ui.vociRecenti[1], "&1 " + c.Percorso("Archivio1.gle"));
+    }
+
+    void uscita_data() {
+        QTest::addColumn<int>("salvaAut");
+        QTest::addColumn<int>("risposta");
+        QTest::addColumn<bool>("annullata");
+        QTest::addColumn<bool>("archivioScritto");
+        QTest::newRow("annulla") << 0 << int(Interazione::Risposta::Annulla) << true << false;
+        QTest::newRow("no") << 0 << int(Interazione::Risposta::No) << false << false;
+        QTest::newRow("automatico") << -1 << -1 << false << true;
+    }
+    void uscita() {
+        QFETCH(int, salvaAut);
+        QFETCH(int, risposta);
+        QFETCH(bool, annullata);
+        QFETCH(bool, archivioScritto);
+        CartellaProva c;
+        Programma p(c);
+        const auto principale = p.Avvia();
+        c.g.SalvaAut = int16_t(salvaAut);
+        if (risposta >= 0)
+            p.ui.risposte = {Interazione::Risposta(risposta)};
+        QCOMPARE(EsciProgramma(c.g, p.ui), annullata);
+        QCOMPARE(p.ui.messaggi.size(), risposta >= 0 ? 1 : 0);
+        QCOMPARE(QFile::exists(c.Percorso("Archivio1.gle")), archivioScritto);
+        QCOMPARE(QFile::exists(c.Percorso("Velmira.cfg")), !annullata);
+    }
+
+    // Closing the main window runs the exit command, which may keep the window open.
+    void chiusuraAnnullataTieneLaFinestra() {
+        CartellaProva c;
+        Programma p(c);
+        const auto principale = p.Avvia();
+        p.ui.risposte = {Interazione::Risposta::Annulla};
+        QVERIFY(!principale->close());
+        QVERIFY(principale->isVisible());
+        QVERIFY(!QFile::exists(c.Percorso("Velmira.cfg")));
+    }
+
+    void bancaMancante() {
+        CartellaProva c;
+        InterazioneFinta ui;
+        double adesso = 0;
+        c.g.Orologio = [adesso]() mutable { return adesso += 10; };
+        QVERIFY(!AvviaProgramma(c.g, &ui));
+        QCOMPARE(ui.messaggi.size(), 1);
+        QCOMPARE(ui.messaggi[0].icona, Interazione::Icona::Critico);
+        QVERIFY(!QFile::exists(c.Percorso("Velmira.cmm"))); // no archive or comment touched
+    }
+};
+
+QTEST_MAIN(TestAvvioUscita)
+#include "TestAvvioUscita.moc"

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class MDIPrincipale;
+class frmEsame;
+class frmRisultati;
+struct Globali;
+
+// The sessions of the main window: at most one session window and one results dialog at a time.
+class Sessioni : public QObject {
+    Q_OBJECT
+
+public:
+    Sessioni(MDIPrincipale& principale, Globali& g);
+
+    // "&Esercitazione" and "&Standard": close any session window, open a new one.
+    void Esercitazione();
+    void SimulazioneStandard();
+
+    // "&Ufficiale": the full-screen simulation, then its scoring and its review.
+    void SimulazioneUfficiale();
+
+    // The review of an official-style simulation: the session window in its review state, still
+    // hidden, so that the results dialog can reach its skip buttons when it opens.
+    frmEsame* ApriRevisione();
+
+    // Scores the current session and opens the results dialog anew, in front.
+    void CalcolaRisultati();
+
+    frmEsame* Finestra() const { return esame_; }
+    frmRisultati* Risultati() const { return risultati_; }
+
+private:
+    MDIPrincipale& principale_;
+    Globali& g_;
+    QPointer<frmEsame> esame_;
+    QPointer<frmRisultati> risultati_;
+};

@@ -1,3 +1,4 @@
+#include "DatiArchivio.h"
 #include "Sorgente.h"
 
 #include <QCoreApplication>
@@ -17,7 +18,9 @@ QTextStream& Errori() {
 int Uso() {
     Errori() << "Uso:\n"
                 "  velmira-dati compila SORGENTE DESTINAZIONE.qst\n"
-                "  velmira-dati decompila BANCA.qst\n";
+                "  velmira-dati decompila BANCA.qst\n"
+                "  velmira-dati archivio ARCHIVIO.gle\n"
+                "  velmira-dati frequenze FREQUENZE.fre\n";
     return 2;
 }
 
@@ -73,5 +76,9 @@ int main(int argc, char** argv) {
         return Compila(argomenti[1], argomenti[2]);
     if (comando == QLatin1String("decompila") && argomenti.size() == 2)
         return Decompila(argomenti[1]);
+    if (comando == QLatin1String("archivio") && argomenti.size() == 2)
+        return MostraArchivio(argomenti[1]);
+    if (comando == QLatin1String("frequenze") && argomenti.size() == 2)
+        return MostraFrequenze(argomenti[1]);
     return Uso();
 }

@@ -1,12 +1,11 @@
 #include "app/Avvio.h"
 #include "app/Globali.h"
 #include "app/MDIPrincipale.h"
+#include "app/Traduzioni.h"
 #include "app/Utilita.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QLocale>
-#include <QTranslator>
 #include <chrono>
 
 int main(int argc, char** argv) {
@@ -14,11 +13,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Velmira"));
     QLocale::setDefault(QLocale::system());
 
-    // The program speaks Italian: Qt's own buttons and dialogs too.
-    QTranslator traduzioneQt;
-    if (traduzioneQt.load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"),
-                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&traduzioneQt);
+    CaricaTraduzioniQt(&app);
 
     Globali g;
     g.CartellaProgramma = QCoreApplication::applicationDirPath();

@@ -2,9 +2,12 @@
 #include "InterazioneFinta.h"
 #include "app/Avvio.h"
 #include "app/MDIPrincipale.h"
+#include "app/Traduzioni.h"
 #include "app/Uscita.h"
 
 #include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QtTest>
 
 namespace {
@@ -35,8 +38,7 @@ private slots:
             const auto principale = p.Avvia();
             QVERIFY(principale);
             QVERIFY(p.ui.messaggi.isEmpty());
-            QCOMPARE(principale->windowTitle(),
-                     QString("Velmira - [Archivio1] - [[FREQUENZE:Frequenze1]]"));
+            QCOMPARE(p.ui.titolo, QString("Velmira - [Archivio1] - [[FREQUENZE:Frequenze1]]"));
             QCOMPARE(c.g.DomEstratte.UltimaColonna(), 45);
             QCOMPARE(p.ui.beep, 1);
 
@@ -97,6 +99,15 @@ private slots:
         QVERIFY(!principale->close());
         QVERIFY(principale->isVisible());
         QVERIFY(!QFile::exists(c.Percorso("Velmira.cfg")));
+    }
+
+    void pulsantiInItaliano() {
+        QVERIFY(CaricaTraduzioniQt(this));
+        QMessageBox box;
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        QCOMPARE(box.button(QMessageBox::Yes)->text().remove(u'&'), QString("Sì"));
+        QCOMPARE(box.button(QMessageBox::No)->text().remove(u'&'), QString("No"));
+        QCOMPARE(box.button(QMessageBox::Cancel)->text().remove(u'&'), QString("Annulla"));
     }
 
     void bancaMancante() {

@@ -1,5 +1,8 @@
 #include "CartellaProva.h"
 #include "InterazioneFinta.h"
+#include "archives/Archivio.h"
+#include "archives/Frequenze.h"
+#include "selection/Estrazione.h"
 #include "selection/Pool.h"
 
 #include <QtTest>
@@ -102,6 +105,7 @@ private slots:
     void archivioEsauritoTornaAlGlobale_data();
     void archivioEsauritoTornaAlGlobale();
     void bancaSenzaLivelliNonGiraAVuoto();
+    void archiviDiByteQualsiasi();
 };
 
 void TestPool::candidateEListe_data() {
@@ -305,6 +309,40 @@ void TestPool::bancaSenzaLivelliNonGiraAVuoto() {
     for (int l = 1; l <= 3; ++l)
         QVERIFY(Lista(c.g, l).isEmpty());
     QCOMPARE(c.g.DomTipArch(0, 0), int16_t(5));
+}
+
+// Whatever the archive files hold, loading them and building pool, lists and draw stays inside
+// the tables, and only questions of levels 1..3 are drawn.
+void TestPool::archiviDiByteQualsiasi() {
+    CartellaProva c;
+    InterazioneFinta ui;
+    Generata(c.g, 40, 30, 20);
+    std::uniform_int_distribution<int> lunghezza(0, 700), byte(0, 255), piccolo(0, 4);
+    for (int giro = 0; giro < 200; ++giro) {
+        QByteArray gle(lunghezza(c.g.Casuale), '\0'), fre(lunghezza(c.g.Casuale), '\0');
+        for (char& b : gle)
+            b = char(giro % 2 ? byte(c.g.Casuale) : piccolo(c.g.Casuale));
+        for (char& b : fre)
+            b = char(giro % 2 ? byte(c.g.Casuale) : piccolo(c.g.Casuale));
+        c.Scrivi("Studio.gle", gle);
+        c.Scrivi("Studio.fre", fre);
+        CaricaSalvaArchivio(c.g, ui, 0, c.g.TotDomande, c.Percorso("Studio.gle"));
+        CaricaSalvaFrequenze(c.g, ui, 0, c.g.TotDomande, c.Percorso("Studio.fre"));
+        c.g.TipoArchivio = int16_t(giro % 3);
+        c.g.OpzArchivio = std::array<int16_t, 4>{0, 1110, 2111, 1000}[size_t(giro % 4)];
+        c.g.NumDomLiv = {0, 24, 16, 5};
+
+        MarcaCandidate(c.g);
+        ContaTipArch(c.g);
+        CreaListe(c.g, ui);
+        EstraiDomande(c.g, ui);
+
+        for (int k = 1; k <= c.g.NumDomande; ++k) {
+            const int q = c.g.DomEstratte(1, k);
+            QVERIFY(q >= 1 && q <= c.g.TotDomande);
+            QVERIFY(c.g.Domande[size_t(q)].Livello >= 1);
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestPool)

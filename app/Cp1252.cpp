@@ -10,15 +10,22 @@ constexpr std::array<char16_t, 32> Alti = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
+// The character of every code, looked up once per byte when a whole bank is read.
+constexpr std::array<char16_t, 256> Caratteri = [] {
+    std::array<char16_t, 256> t{};
+    for (int b = 0; b < 256; ++b)
+        t[b] = (b >= 0x80 && b <= 0x9F) ? Alti[b - 0x80] : char16_t(b);
+    return t;
+}();
+
 } // namespace
 
 QString DaCp1252(const QByteArray& byte) {
     QString testo(byte.size(), Qt::Uninitialized);
-    QChar* out = testo.data();
-    for (qsizetype i = 0; i < byte.size(); ++i) {
-        const auto b = static_cast<unsigned char>(byte[i]);
-        out[i] = (b >= 0x80 && b <= 0x9F) ? QChar(Alti[b - 0x80]) : QChar(b);
-    }
+    char16_t* out = reinterpret_cast<char16_t*>(testo.data());
+    const auto* in = reinterpret_cast<const unsigned char*>(byte.constData());
+    for (qsizetype i = 0; i < byte.size(); ++i)
+        out[i] = Caratteri[in[i]];
     return testo;
 }
 

@@ -7,6 +7,7 @@
 #include "bank/Codifica.h"
 
 #include <QFile>
+#include <array>
 #include <optional>
 
 namespace {
@@ -98,15 +99,42 @@ private:
     qsizetype pos_ = 0;
 };
 
+// With the plain variant over every position the scrambler is a fixed substitution of codes: its
+// table, made by the scrambler itself on all 256 codes, descrambles and converts a line in one
+// pass.
+constexpr bool SostituzioneFissa = ParBanca.Salato == 0 && ParBanca.Passo <= 1;
+
+std::array<char16_t, 256> TabellaBanca() {
+    QByteArray codici(256, Qt::Uninitialized);
+    for (int b = 0; b < 256; ++b)
+        codici[b] = char(b);
+    const QString caratteri =
+        DaCp1252(*DecodificaTesto(codici, ParBanca.Chiave, ParBanca.Salato, ParBanca.Passo));
+    std::array<char16_t, 256> tabella{};
+    for (int b = 0; b < 256; ++b)
+        tabella[b] = caratteri[b].unicode();
+    return tabella;
+}
+
 std::optional<QString> RigaDecodificata(Righe& righe) {
     const auto riga = righe.Prossima();
     if (!riga)
         return std::nullopt;
-    const auto testo =
-        DecodificaTesto(riga->toByteArray(), ParBanca.Chiave, ParBanca.Salato, ParBanca.Passo);
-    if (!testo)
-        return std::nullopt;
-    return DaCp1252(*testo);
+    if constexpr (SostituzioneFissa) {
+        static const std::array<char16_t, 256> tabella = TabellaBanca();
+        QString testo(riga->size(), Qt::Uninitialized);
+        char16_t* out = reinterpret_cast<char16_t*>(testo.data());
+        const auto* in = reinterpret_cast<const unsigned char*>(riga->data());
+        for (qsizetype i = 0; i < riga->size(); ++i)
+            out[i] = tabella[in[i]];
+        return testo;
+    } else {
+        const auto testo = DecodificaTesto(QByteArray::fromRawData(riga->data(), riga->size()),
+                                           ParBanca.Chiave, ParBanca.Salato, ParBanca.Passo);
+        if (!testo)
+            return std::nullopt;
+        return DaCp1252(*testo);
+    }
 }
 
 bool LeggiRecord(Righe& righe, Domanda& d) {

@@ -10,17 +10,26 @@ int Modulo(int a) {
 }
 
 // The salted variant's quotient, computed once per text in single precision.
-float Quoziente(int n, int salatura) {
-    return std::fabs(float(salatura) * ScalaSeno / float(n));
-}
+float Quoziente(int n, int salatura) { return std::fabs(float(salatura) * ScalaSeno / float(n)); }
 
 // The extra shift of position e; both directions must compute it identically.
 int Spostamento(int e, float q, int16_t Chiave) {
     return int(std::trunc(std::fabs(std::sin(double(e) * double(q)) * double(Chiave))));
 }
 
-unsigned char Codice(const QByteArray& t, qsizetype i) {
-    return static_cast<unsigned char>(t[i]);
+unsigned char Codice(const QByteArray& t, qsizetype i) { return static_cast<unsigned char>(t[i]); }
+
+// Walks the transformed positions e = 1, 1 + passo, ... of the text that starts at offset inizio
+// of riga; codes at or above CodBase become nuovo(v, e), v being the code less CodBase.
+template <typename Regola>
+void Trasforma(QByteArray& riga, qsizetype inizio, int passo, Regola nuovo) {
+    char* testo = riga.data() + inizio; // one detach, not one per character
+    const qsizetype n = riga.size() - inizio;
+    for (qsizetype e = 1; e <= n; e += passo) {
+        const int v = static_cast<unsigned char>(testo[e - 1]) - CodBase;
+        if (v >= 0)
+            testo[e - 1] = char(Modulo(nuovo(v, int(e))) + CodBase);
+    }
 }
 
 } // namespace
@@ -34,14 +43,9 @@ int16_t NumCasuale(std::mt19937& casuale, int16_t Min, int16_t Max) {
 QByteArray CodificaTesto(const QByteArray& Testo, int16_t Chiave, int16_t Salato, int16_t Passo,
                          std::mt19937& casuale) {
     const int passo = Passo == 0 ? 1 : Passo;
-    const qsizetype n = Testo.size();
     if (Salato == 0) {
         QByteArray riga = Testo;
-        for (qsizetype e = 1; e <= n; e += passo) {
-            const int v = Codice(riga, e - 1) - CodBase;
-            if (v >= 0)
-                riga[e - 1] = char(Modulo(v + Chiave) + CodBase);
-        }
+        Trasforma(riga, 0, passo, [&](int v, int) { return v + Chiave; });
         return riga;
     }
 
@@ -50,14 +54,10 @@ QByteArray CodificaTesto(const QByteArray& Testo, int16_t Chiave, int16_t Salato
     if (sale >= CodBase)
         sale = Modulo(sale - CodBase + Chiave) + CodBase;
     QByteArray riga = char(sale) + Testo;
-    if (n == 0)
+    if (Testo.isEmpty())
         return riga;
-    const float q = Quoziente(int(n), c);
-    for (qsizetype e = 1; e <= n; e += passo) {
-        const int v = Codice(riga, e) - CodBase;
-        if (v >= 0)
-            riga[e] = char(Modulo(v + Chiave + Spostamento(int(e), q, Chiave)) + CodBase);
-    }
+    const float q = Quoziente(int(Testo.size()), c);
+    Trasforma(riga, 1, passo, [&](int v, int e) { return v + Chiave + Spostamento(e, q, Chiave); });
     return riga;
 }
 
@@ -66,11 +66,7 @@ std::optional<QByteArray> DecodificaTesto(const QByteArray& Riga, int16_t Chiave
     const int passo = Passo == 0 ? 1 : Passo;
     if (Salato == 0) {
         QByteArray testo = Riga;
-        for (qsizetype e = 1; e <= testo.size(); e += passo) {
-            const int v = Codice(testo, e - 1) - CodBase;
-            if (v >= 0)
-                testo[e - 1] = char(Modulo(v - Chiave + NumCod) + CodBase);
-        }
+        Trasforma(testo, 0, passo, [&](int v, int) { return v - Chiave + NumCod; });
         return testo;
     }
 
@@ -81,13 +77,8 @@ std::optional<QByteArray> DecodificaTesto(const QByteArray& Riga, int16_t Chiave
         sale = Modulo(sale - CodBase - Chiave + NumCod) + CodBase;
     const int c = (sale >= '0' && sale <= '9') ? sale - '0' : 0;
     QByteArray testo = Riga.mid(1);
-    const qsizetype n = testo.size();
-    const float q = Quoziente(int(n), c);
-    for (qsizetype e = 1; e <= n; e += passo) {
-        const int v = Codice(testo, e - 1) - CodBase;
-        if (v >= 0)
-            testo[e - 1] =
-                char(Modulo(v - Chiave - Spostamento(int(e), q, Chiave) + NumCod) + CodBase);
-    }
+    const float q = Quoziente(int(testo.size()), c);
+    Trasforma(testo, 0, passo,
+              [&](int v, int e) { return v - Chiave - Spostamento(e, q, Chiave) + NumCod; });
     return testo;
 }

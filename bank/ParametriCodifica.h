@@ -21,6 +21,6 @@ struct ParametriCodifica {
 };
 
 // The set the bank's question and answer lines are scrambled with.
-constexpr ParametriCodifica ParBanca{71, 1, 1};
+constexpr ParametriCodifica ParBanca{71, 0, 1};
 
 static_assert(ParBanca.Chiave >= 0 && ParBanca.Chiave <= NumCod / 2);

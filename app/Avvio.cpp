@@ -41,6 +41,8 @@ std::unique_ptr<MDIPrincipale> AvviaProgramma(Globali& g, Interazione* interazio
     splash.close();
 
     principale->showMaximized();
+    principale->ImpostaStatoIniziale();
+    principale->ImpostaSfondo(g.TipoSfondo, g.FileSfondo);
     Ridisegna();
 
     g.TotDomande = DomandeBanca;

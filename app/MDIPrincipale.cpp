@@ -1,54 +1,452 @@
 #include "app/MDIPrincipale.h"
 
+#include "app/AreaSfondo.h"
+#include "app/CarattereQt.h"
+#include "app/ColoriQt.h"
+#include "app/Dialoghi.h"
+#include "app/DimensioneCarattere.h"
 #include "app/Globali.h"
 #include "app/InterazioneQt.h"
+#include "app/Sfondo.h"
+#include "app/SimulazioneUfficiale.h"
 #include "app/Uscita.h"
+#include "app/frmGuida.h"
+#include "app/frmInformazioniSu.h"
+#include "selection/Estrazione.h"
+#include "selection/frmPunteggio.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QMdiArea>
+#include <QIcon>
+#include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
+#include <algorithm>
+#include <limits>
 
-MDIPrincipale::MDIPrincipale(Globali& g, Interazione* ui)
+namespace {
+
+// ColoreSfondoSimUff keeps a colour reference in a float; a value no colour reference can hold
+// stands for the system colour 0.
+Colore ColoreDaFloat(float valore) {
+    constexpr double minimo = std::numeric_limits<Colore>::min();
+    constexpr double massimo = std::numeric_limits<Colore>::max();
+    if (!(valore >= minimo && valore <= massimo))
+        return Colore(0x80000000);
+    return Colore(valore);
+}
+
+} // namespace
+
+MDIPrincipale::MDIPrincipale(Globali& g, Interazione* ui, Dialoghi* dialoghi)
     : g_(g), uiPropria_(ui ? nullptr : std::make_unique<InterazioneQt>(this)),
-      ui_(ui ? ui : uiPropria_.get()), area_(new QMdiArea(this)) {
+      ui_(ui ? ui : uiPropria_.get()),
+      dialoghiPropri_(dialoghi ? nullptr : std::make_unique<DialoghiQt>(this)),
+      dialoghi_(dialoghi ? dialoghi : dialoghiPropri_.get()), pctSfondo_(new AreaSfondo(this)) {
     setObjectName(QStringLiteral("MDIPrincipale"));
     setWindowTitle(QStringLiteral("Velmira"));
-    area_->setObjectName(QStringLiteral("pctSfondo"));
-    setCentralWidget(area_);
-    CreaMenuFile();
+    // The bars are shown and hidden through the View menu only, so its check marks stay true.
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setCentralWidget(pctSfondo_);
+    CreaBarraStrumenti(CreaMenu());
+    CreaBarraStato();
+    AggiornaComandi();
 }
 
 MDIPrincipale::~MDIPrincipale() = default;
 
-void MDIPrincipale::CreaMenuFile() {
-    QMenu* mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    for (int i = 1; i <= 5; ++i) {
-        mnuFileArchivio[i] = mnuFile->addAction(QStringLiteral("&%1").arg(i));
-        mnuFileArchivio[i]->setObjectName(QStringLiteral("mnuFileArchivio(%1)").arg(i));
-        mnuFileArchivio[i]->setVisible(false);
+QMdiArea* MDIPrincipale::Area() const { return pctSfondo_; }
+
+QHash<QString, MDIPrincipale::Comando> MDIPrincipale::CreaMenu() {
+    // livello 0: a menu of the bar; 1: its items; 2: the items of the submenu above them.
+    struct Voce {
+        int livello;
+        const char* nome;
+        const char* testo; // "-" for a separator
+        const char* scorciatoia;
+        bool nascosta;
+        Comando comando; // null while the command's window is not part of the program
+    };
+    static const Voce voci[] = {
+        {0, "mnuFile", "&File", "", false, nullptr},
+        {1, "mnuFileNuovoArchivio", "&Nuovo archivio", "Ctrl+N", false, nullptr},
+        {1, "mnuFileApriArchivio", "&Apri archivio", "Ctrl+O", false, nullptr},
+        {1, "mnuFileSep1", "-", "", false, nullptr},
+        {1, "mnuFileSalvaArchivio", "&Salva archivio", "Ctrl+S", false, nullptr},
+        {1, "mnuFileSalvaArchivioAs", "Salva archivio &con nome", "", false, nullptr},
+        {1, "mnuFileSep5", "-", "", false, nullptr},
+        {1, "mnuFileArchivioFrequenze", "Archivio &frequenze", "", false, nullptr},
+        {2, "mnuFileArchivioFrequenzeNuovo", "&Nuovo", "", false, nullptr},
+        {2, "mnuFileArchivioFrequenzeApri", "&Apri", "", false, nullptr},
+        {2, "mnuFileArchivioFrequenzeSalvaAs", "&Salva con nome", "", false, nullptr},
+        {1, "mnuFileSep4", "-", "", false, nullptr},
+        {1, "mnuFileSalvaDomande", "Salva &domande", "Ctrl+D", false, nullptr},
+        {1, "mnuFileSalvaDomandeGU", "Salva domande &G.U.", "Ctrl+G", false, nullptr},
+        {1, "mnuFileSep2", "-", "", true, nullptr},
+        {1, "mnuFileStampaDomande", "Stampa domande", "Ctrl+P", true, nullptr},
+        {1, "mnuFileSep3", "-", "", false, nullptr},
+        {1, "mnuFileArchivio(1)", "&1", "", true, nullptr},
+        {1, "mnuFileArchivio(2)", "&2", "", true, nullptr},
+        {1, "mnuFileArchivio(3)", "&3", "", true, nullptr},
+        {1, "mnuFileArchivio(4)", "&4", "", true, nullptr},
+        {1, "mnuFileArchivio(5)", "&5", "", true, nullptr},
+        {1, "mnuFileSepArchivio", "-", "", true, nullptr},
+        {1, "mnuFileEsci", "&Esci", "", false, &MDIPrincipale::Esci},
+        {0, "mnuStudio", "&Studio", "", false, nullptr},
+        {1, "mnuStudioEserc", "&Esercitazione", "", false, nullptr},
+        {1, "mnuStudioSimEsame", "&Simulazione esame", "", false, nullptr},
+        {2, "mnuStudioSimEsaStand", "&Standard", "", false, nullptr},
+        {2, "mnuStudioSimEsaUff", "&Ufficiale", "", false, nullptr},
+        {0, "mnuVisualizza", "&Visualizza", "", false, nullptr},
+        {1, "mnuVisGrafico", "&Grafico", "", false, nullptr},
+        {1, "mnuVisSep", "-", "", false, nullptr},
+        {1, "mnuVisBarraStrum", "&Barra degli strumenti", "", false,
+         &MDIPrincipale::BarraStrumenti},
+        {1, "mnuVisBarraStato", "Barra di &stato", "", false, &MDIPrincipale::BarraStato},
+        {0, "mnuOpzioni", "&Opzioni", "", false, nullptr},
+        {1, "mnuOpzDomande", "&Numero e difficoltà", "", false, nullptr},
+        {1, "mnuOpzTempo", "&Tempo esame", "", false, nullptr},
+        {1, "mnuOpzArchivio", "&Archivio", "", false, nullptr},
+        {1, "mnuOpzPunteggio", "&Punteggio", "", false, &MDIPrincipale::Punteggio},
+        {1, "mnuOpzSep(1)", "-", "", false, nullptr},
+        {1, "mnuMiscelazione", "&Miscelazione", "", false, &MDIPrincipale::Miscelazione},
+        {1, "mnuOpzSep1(1)", "-", "", false, nullptr},
+        {1, "mnuOpzSaveAut", "&Salvataggio automatico", "", false,
+         &MDIPrincipale::SalvataggioAutomatico},
+        {1, "mnuOpzSep3", "-", "", true, nullptr},
+        {1, "mnuOpzFont", "&Carattere", "", false, &MDIPrincipale::ScegliCarattere},
+        {1, "mnuOpzColorSimUff", "C&olore sfondo sim. uff.", "", false,
+         &MDIPrincipale::ColoreSimulazioneUfficiale},
+        {1, "mnuOpzSep2", "-", "", false, nullptr},
+        {1, "mnuOpzSfondo", "&Sfondo", "", false, nullptr},
+        {2, "mnuOpzSfondoG", "&Default", "", false, &MDIPrincipale::SfondoDefault},
+        {2, "mnuOpzSfondoM", "&Matite", "", false, &MDIPrincipale::SfondoMatite},
+        {2, "mnuOpzSfondoN", "&Nuvole", "", false, &MDIPrincipale::SfondoNuvole},
+        {2, "mnuOpzSfondoP", "&Personalizza", "", false, &MDIPrincipale::SfondoPersonalizza},
+        {0, "mnuPunto", "&?", "", false, nullptr},
+        {1, "mnuPuntoGuida", "&Guida", "", false, &MDIPrincipale::Guida},
+        {1, "mnuPuntoInfo", "&Informazioni su ..", "", false, &MDIPrincipale::Informazioni},
+    };
+
+    QHash<QString, Comando> comandi;
+    QMenu* menu[2] = {}; // the menu and the submenu being filled
+    const auto quante = std::size(voci);
+    for (size_t i = 0; i < quante; ++i) {
+        const Voce& v = voci[i];
+        const QString nome = QString::fromUtf8(v.nome);
+        const QString testo = QString::fromUtf8(v.testo);
+        const bool apreMenu = i + 1 < quante && voci[i + 1].livello > v.livello;
+        QAction* azione;
+        if (v.livello == 0) {
+            menu[0] = menuBar()->addMenu(testo);
+            menu[0]->setObjectName(nome);
+            azione = menu[0]->menuAction();
+        } else if (apreMenu) {
+            menu[1] = menu[0]->addMenu(testo);
+            menu[1]->setObjectName(nome);
+            azione = menu[1]->menuAction();
+        } else {
+            QMenu* dentro = menu[v.livello - 1];
+            azione = testo == u"-" ? dentro->addSeparator() : dentro->addAction(testo);
+            azione->setShortcut(QKeySequence(QString::fromUtf8(v.scorciatoia)));
+            if (!azione->isSeparator())
+                Collega(azione, v.comando);
+            if (v.comando)
+                comandi.insert(nome, v.comando);
+        }
+        azione->setObjectName(nome);
+        azione->setVisible(!v.nascosta);
     }
-    mnuFileSepArchivio = mnuFile->addSeparator();
-    mnuFileSepArchivio->setObjectName(QStringLiteral("mnuFileSepArchivio"));
-    mnuFileSepArchivio->setVisible(false);
-    QAction* mnuFileEsci = mnuFile->addAction(QStringLiteral("&Esci"));
-    mnuFileEsci->setObjectName(QStringLiteral("mnuFileEsci"));
-    connect(mnuFileEsci, &QAction::triggered, this, &QWidget::close);
+
+    for (const char* nome : {"mnuVisBarraStrum", "mnuVisBarraStato", "mnuOpzSaveAut"})
+        Azione(QString::fromUtf8(nome))->setCheckable(true);
+    Azione(QStringLiteral("mnuVisBarraStrum"))->setChecked(true);
+    Azione(QStringLiteral("mnuVisBarraStato"))->setChecked(true);
+    return comandi;
+}
+
+void MDIPrincipale::CreaBarraStrumenti(const QHash<QString, Comando>& comandi) {
+    // indice 1..24; without a tooltip the position is a separator. comeVoce names the menu item
+    // whose command the button runs.
+    struct Posizione {
+        int indice;
+        const char* suggerimento;
+        const char* iconaTema;
+        const char* iconaPropria;
+        const char* comeVoce;
+        Comando comando;
+    };
+    static const Posizione posizioni[] = {
+        {2, "Nuovo archivio", "document-new", "nuovo", "mnuFileNuovoArchivio", nullptr},
+        {3, "Apri archivio", "document-open", "apri", "mnuFileApriArchivio", nullptr},
+        {4, "Salva archivio", "document-save", "salva", "mnuFileSalvaArchivio", nullptr},
+        {5, "Stampa domande", "document-print", "stampa", nullptr, nullptr},
+        {7, "Esercitazione", "", "esercitazione", "mnuStudioEserc", nullptr},
+        {8, "Simulazione esame standard", "", "simulazione", "mnuStudioSimEsaStand", nullptr},
+        {9, "Simulazione esame ufficiale", "video-display", "ufficiale", "mnuStudioSimEsaUff",
+         nullptr},
+        {11, "Miscelazione domande", "media-playlist-shuffle", "miscelazione", "mnuMiscelazione",
+         nullptr},
+        {13, "Selezione numero e difficoltà domande", "", "numero", "mnuOpzDomande", nullptr},
+        {14, "Imposta tempo a disposizione per l'esame", "", "tempo", "mnuOpzTempo", nullptr},
+        {15, "Imposta punteggio", "", "punteggio", "mnuOpzPunteggio", nullptr},
+        {17, "Imposta archivio domande", "", "archivio", "mnuOpzArchivio", nullptr},
+        {19, "Grafico risposte", "", "grafico", "mnuVisGrafico", nullptr},
+        {20, "Aumenta dimensioni carattere", "zoom-in", "aumenta", nullptr,
+         &MDIPrincipale::AumentaCarattere},
+        {21, "Diminuisci dimensione carattere", "zoom-out", "diminuisci", nullptr,
+         &MDIPrincipale::DiminuisciCarattere},
+        {23, "Guida", "help-contents", "guida", "mnuPuntoGuida", nullptr},
+    };
+
+    Toolbar_ = addToolBar(QStringLiteral("Barra degli strumenti"));
+    Toolbar_->setObjectName(QStringLiteral("Toolbar"));
+    Toolbar_->setMovable(false);
+    Toolbar_->setFloatable(false);
+    for (int i = 1; i <= 24; ++i) {
+        const auto p = std::find_if(std::begin(posizioni), std::end(posizioni),
+                                    [i](const Posizione& x) { return x.indice == i; });
+        QAction* azione;
+        if (p == std::end(posizioni)) {
+            azione = Toolbar_->addSeparator();
+        } else {
+            const QIcon propria(
+                QStringLiteral(":/icone/%1.svg").arg(QLatin1String(p->iconaPropria)));
+            const QString tema = QString::fromUtf8(p->iconaTema);
+            azione = Toolbar_->addAction(tema.isEmpty() ? propria : QIcon::fromTheme(tema, propria),
+                                         QString::fromUtf8(p->suggerimento));
+            azione->setToolTip(QString::fromUtf8(p->suggerimento));
+            Collega(azione,
+                    p->comeVoce ? comandi.value(QString::fromUtf8(p->comeVoce)) : p->comando);
+        }
+        azione->setObjectName(QStringLiteral("Button%1").arg(i));
+        pulsanti_[i] = azione;
+    }
+    // The font-size buttons act on the session window: they show while one is open.
+    pulsanti_[20]->setVisible(false);
+    pulsanti_[21]->setVisible(false);
+}
+
+void MDIPrincipale::CreaBarraStato() {
+    statusBar()->setObjectName(QStringLiteral("StatusBar"));
+    const char* chiavi[6] = {nullptr, "", "", "Livello", "RifGU", "RifNor"};
+    const char* testi[6] = {nullptr, "", "", "Lvello 1", "Rif. G.U. 000000", ""};
+    for (int i = 1; i <= 5; ++i) {
+        auto* pannello = new QLabel(QString::fromUtf8(testi[i]), statusBar());
+        pannello->setObjectName(QStringLiteral("Panel%1").arg(i));
+        pannello->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        pannello->setContentsMargins(4, 0, 4, 0);
+        statusBar()->addWidget(pannello, i <= 2 ? 1 : 0);
+        pannelli_[i] = pannello;
+        if (*chiavi[i])
+            pannelliPerChiave_.insert(QString::fromUtf8(chiavi[i]), pannello);
+    }
+}
+
+QAction* MDIPrincipale::Azione(const QString& nome) const { return findChild<QAction*>(nome); }
+
+void MDIPrincipale::Collega(QAction* azione, Comando comando) {
+    if (!comando) {
+        senzaComando_.insert(azione);
+        return;
+    }
+    connect(azione, &QAction::triggered, this, comando);
+}
+
+bool MDIPrincipale::ComandoDisponibile(const QString& nome) const {
+    QAction* azione = Azione(nome);
+    return azione && !senzaComando_.contains(azione);
+}
+
+void MDIPrincipale::AggiornaComandi() {
+    const auto abilita = [this](QAction* azione, bool si) {
+        azione->setEnabled(si && !senzaComando_.contains(azione));
+    };
+    for (QAction* azione : std::as_const(senzaComando_))
+        azione->setEnabled(false);
+
+    // A session window works on the current pool: nothing may change it while it is open.
+    const bool libero = !sessioneAperta_;
+    for (const char* nome : {"mnuOpzioni", "mnuStudio"})
+        Azione(QString::fromUtf8(nome))->setEnabled(libero);
+    for (const char* nome : {"mnuFileApriArchivio", "mnuFileNuovoArchivio"})
+        abilita(Azione(QString::fromUtf8(nome)), libero);
+    abilita(pulsanti_[2], libero);
+    abilita(pulsanti_[3], libero);
+    for (int i = 5; i <= 17; ++i)
+        if (!pulsanti_[i]->isSeparator())
+            abilita(pulsanti_[i], libero && (i != 9 || simulazioneUfficiale_));
+    abilita(Azione(QStringLiteral("mnuStudioSimEsaUff")), simulazioneUfficiale_);
+}
+
+void MDIPrincipale::AbilitaSimulazioneUfficiale() {
+    simulazioneUfficiale_ = SimulazioneUfficialeAmmessa(g_);
+    AggiornaComandi();
+}
+
+void MDIPrincipale::ImpostaStatoIniziale() {
+    if (const QScreen* schermo = screen())
+        move(schermo->availableGeometry().center() - rect().center());
+    Azione(QStringLiteral("mnuOpzSaveAut"))->setChecked(g_.SalvaAut == Vero);
+    AbilitaSimulazioneUfficiale();
+}
+
+void MDIPrincipale::SessioneAperta(bool aperta) {
+    sessioneAperta_ = aperta;
+    pulsanti_[20]->setVisible(aperta);
+    pulsanti_[21]->setVisible(aperta);
+    pctSfondo_->MostraImmagine(!aperta);
+    if (aperta) {
+        AggiornaComandi();
+        return;
+    }
+    for (int i = 1; i <= 5; ++i)
+        pannelli_[i]->setVisible(false);
+    AbilitaSimulazioneUfficiale();
+}
+
+QLabel* MDIPrincipale::Pannello(int indice) const {
+    return indice >= 1 && indice <= 5 ? pannelli_[indice] : nullptr;
+}
+
+QLabel* MDIPrincipale::Pannello(const QString& chiave) const {
+    return pannelliPerChiave_.value(chiave);
+}
+
+QAction* MDIPrincipale::Pulsante(int indice) const {
+    return indice >= 1 && indice <= 24 ? pulsanti_[indice] : nullptr;
 }
 
 void MDIPrincipale::MostraSeparatoreRecenti() {
-    mnuFileSepArchivio->setVisible(true);
+    Azione(QStringLiteral("mnuFileSepArchivio"))->setVisible(true);
 }
 
 void MDIPrincipale::MostraVoceRecente(int i, const QString& titolo) {
-    mnuFileArchivio[i]->setText(titolo);
-    mnuFileArchivio[i]->setVisible(true);
+    QAction* voce = Azione(QStringLiteral("mnuFileArchivio(%1)").arg(i));
+    voce->setText(titolo);
+    voce->setVisible(true);
 }
 
+void MDIPrincipale::Massimizza() { setWindowState(windowState() | Qt::WindowMaximized); }
+
+void MDIPrincipale::ImpostaSfondo(int16_t& TipoSfondo, QString& FileSfondo) {
+    switch (SfondoRichiesto(TipoSfondo, FileSfondo)) {
+    case ImmagineSfondo::Invariata:
+        return;
+    case ImmagineSfondo::Tinta:
+        pctSfondo_->Tinta();
+        return;
+    case ImmagineSfondo::Matite:
+        Massimizza();
+        pctSfondo_->Svg(QStringLiteral(":/matite.svg"));
+        return;
+    case ImmagineSfondo::Nuvole:
+        Massimizza();
+        pctSfondo_->Svg(QStringLiteral(":/nuvole.svg"));
+        return;
+    case ImmagineSfondo::FileUtente:
+        Massimizza();
+        if (!pctSfondo_->Immagine(FileSfondo)) {
+            pctSfondo_->Tinta();
+            SfondoNonDisponibile(TipoSfondo, FileSfondo, *ui_);
+        }
+        return;
+    }
+}
+
+void MDIPrincipale::SfondoTipo(int16_t tipo) {
+    g_.TipoSfondo = tipo;
+    g_.FileSfondo.clear();
+    ImpostaSfondo(g_.TipoSfondo, g_.FileSfondo);
+}
+
+void MDIPrincipale::SfondoDefault() { SfondoTipo(0); }
+void MDIPrincipale::SfondoMatite() { SfondoTipo(1); }
+void MDIPrincipale::SfondoNuvole() { SfondoTipo(2); }
+
+void MDIPrincipale::SfondoPersonalizza() {
+    const QString file = dialoghi_->ApriFile(QString(),
+                                             QStringLiteral("File bitmap (*.bmp)|*.bmp") +
+                                                 QStringLiteral("|tutti i file (*.*)|*.*"),
+                                             1, QString());
+    g_.TipoSfondo = -1;
+    g_.FileSfondo = file;
+    ImpostaSfondo(g_.TipoSfondo, g_.FileSfondo);
+}
+
+void MDIPrincipale::ScegliCarattere() {
+    const std::optional<QFont> scelto =
+        dialoghi_->ScegliCarattere(DaCarattere(g_.CarattereSessione, font()));
+    if (!scelto)
+        return;
+    const float dimensione = g_.CarattereSessione.Dimensione;
+    g_.CarattereSessione = ACarattere(*scelto);
+    // A font measured in pixels has no size in points: the session font keeps its own.
+    if (g_.CarattereSessione.Dimensione < 1)
+        g_.CarattereSessione.Dimensione = dimensione;
+}
+
+void MDIPrincipale::ColoreSimulazioneUfficiale() {
+    const QColor attuale = DaColore(ColoreDaFloat(g_.ColoreSfondoSimUff), palette());
+    if (const std::optional<QColor> scelto = dialoghi_->ScegliColore(attuale))
+        g_.ColoreSfondoSimUff = float(AColore(*scelto));
+}
+
+void MDIPrincipale::SalvataggioAutomatico() {
+    g_.SalvaAut = Azione(QStringLiteral("mnuOpzSaveAut"))->isChecked() ? Vero : Falso;
+}
+
+void MDIPrincipale::BarraStrumenti() {
+    Toolbar_->setVisible(Toolbar_->isHidden());
+    Azione(QStringLiteral("mnuVisBarraStrum"))->setChecked(!Toolbar_->isHidden());
+}
+
+void MDIPrincipale::BarraStato() {
+    statusBar()->setVisible(statusBar()->isHidden());
+    Azione(QStringLiteral("mnuVisBarraStato"))->setChecked(!statusBar()->isHidden());
+}
+
+void MDIPrincipale::AumentaCarattere() {
+    AumentaDimCarattere(g_);
+    emit DimCarattereCambiata(g_.DimCarattere);
+}
+
+void MDIPrincipale::DiminuisciCarattere() {
+    DiminuisciDimCarattere(g_);
+    emit DimCarattereCambiata(g_.DimCarattere);
+}
+
+void MDIPrincipale::Punteggio() {
+    if (!punteggio_) {
+        punteggio_ = new frmPunteggio(g_, *ui_, this);
+        punteggio_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    punteggio_->show();
+    punteggio_->raise();
+    punteggio_->activateWindow();
+}
+
+void MDIPrincipale::Guida() { ApriGuida(g_, *ui_, QStringLiteral("Velmira1.rtf")); }
+
+void MDIPrincipale::Informazioni() {
+    if (!informazioni_) {
+        informazioni_ = new frmInformazioniSu(this);
+        informazioni_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    informazioni_->show();
+    informazioni_->raise();
+    informazioni_->activateWindow();
+}
+
+void MDIPrincipale::Miscelazione() { EstraiDomande(g_, *ui_); }
+
+void MDIPrincipale::Esci() { close(); }
+
 void MDIPrincipale::closeEvent(QCloseEvent* evento) {
-    area_->closeAllSubWindows();
-    if (!area_->subWindowList().isEmpty() || EsciProgramma(g_, *ui_)) {
+    pctSfondo_->closeAllSubWindows();
+    if (!pctSfondo_->subWindowList().isEmpty() || EsciProgramma(g_, *ui_)) {
         evento->ignore();
         return;
     }

@@ -1,39 +1,124 @@
 #pragma once
 
+#include <QHash>
 #include <QMainWindow>
+#include <QPointer>
+#include <QSet>
 #include <array>
+#include <cstdint>
 #include <memory>
 
-class QAction;
-class QMdiArea;
+class AreaSfondo;
+class Dialoghi;
 class Interazione;
+class QAction;
+class QLabel;
+class QMdiArea;
+class QToolBar;
+class frmInformazioniSu;
+class frmPunteggio;
 struct Globali;
 
-// The program's only top-level window: hosts the sessions and dialogs, carries the menus.
+// The program's only top-level window: hosts the sessions and dialogs, carries the menus, the
+// toolbar, the status bar and the background picture.
+//
+// Every menu item, menu and toolbar position carries its name as object name: "mnuFileEsci",
+// "mnuFileArchivio(1)", "mnuOpzSep(1)", toolbar positions "Button1".."Button24" (also through
+// Pulsante). A command whose window is not part of the program yet is present but disabled.
+//
+// For the session windows:
+// - SessioneAperta(true) when a session window opens: the commands that would change the pool
+//   are disabled, the font-size buttons 20 and 21 shown, the background hidden;
+//   SessioneAperta(false) when it closes gives them back, hides the five status panels and
+//   enables the official simulation by the session's size.
+// - Pannello(1..5) or Pannello("Livello" / "RifGU" / "RifNor"): the status panels to fill, show
+//   and hide.
+// - DimCarattereCambiata(size): buttons 20 and 21 changed DimCarattere and the session font;
+//   the session window gives its question, comment and four answer boxes this size.
 class MDIPrincipale : public QMainWindow {
     Q_OBJECT
 
 public:
-    // With ui null the window talks to the user through real message boxes and dialogs.
-    explicit MDIPrincipale(Globali& g, Interazione* ui = nullptr);
+    // With ui or dialoghi null the window talks to the user through real message boxes and
+    // common dialogs.
+    explicit MDIPrincipale(Globali& g, Interazione* ui = nullptr, Dialoghi* dialoghi = nullptr);
     ~MDIPrincipale() override;
 
     Interazione& Ui() { return *ui_; }
-    QMdiArea* Area() const { return area_; }
+    QMdiArea* Area() const;
 
     void MostraSeparatoreRecenti();
     void MostraVoceRecente(int i, const QString& titolo);
+
+    // The state the settings just read ask for: centred, automatic saving checked when on, the
+    // official simulation enabled by the session's size.
+    void ImpostaStatoIniziale();
+
+    // Paints the background area for TipoSfondo (0 plain, 1 pencils, 2 clouds, -1 the user's
+    // picture file FileSfondo), which take the values they keep afterwards. A picture that
+    // cannot be read is reported and leaves the plain background.
+    void ImpostaSfondo(int16_t& TipoSfondo, QString& FileSfondo);
+
+    // The official simulation needs the whole session in its grid of 45 places: call whenever
+    // NumDomande may have changed.
+    void AbilitaSimulazioneUfficiale();
+
+    // True when the command named (a menu item's object name) has its window in the program.
+    bool ComandoDisponibile(const QString& nome) const;
+
+    void SessioneAperta(bool aperta);
+    QLabel* Pannello(int indice) const;
+    QLabel* Pannello(const QString& chiave) const;
+    QAction* Pulsante(int indice) const;
+
+signals:
+    void DimCarattereCambiata(float dimensione);
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
 
 private:
-    void CreaMenuFile();
+    using Comando = void (MDIPrincipale::*)();
+
+    QHash<QString, Comando> CreaMenu();
+    void CreaBarraStrumenti(const QHash<QString, Comando>& comandi);
+    void CreaBarraStato();
+    QAction* Azione(const QString& nome) const;
+    void Collega(QAction* azione, Comando comando);
+    void AggiornaComandi();
+    void Massimizza();
+
+    void Esci();
+    void Miscelazione();
+    void SalvataggioAutomatico();
+    void ScegliCarattere();
+    void ColoreSimulazioneUfficiale();
+    void SfondoDefault();
+    void SfondoMatite();
+    void SfondoNuvole();
+    void SfondoPersonalizza();
+    void SfondoTipo(int16_t tipo);
+    void BarraStrumenti();
+    void BarraStato();
+    void Punteggio();
+    void Guida();
+    void Informazioni();
+    void AumentaCarattere();
+    void DiminuisciCarattere();
 
     Globali& g_;
     std::unique_ptr<Interazione> uiPropria_;
     Interazione* ui_;
-    QMdiArea* area_;
-    std::array<QAction*, 6> mnuFileArchivio{}; // 1..5
-    QAction* mnuFileSepArchivio = nullptr;
+    std::unique_ptr<Dialoghi> dialoghiPropri_;
+    Dialoghi* dialoghi_;
+    AreaSfondo* pctSfondo_;
+    QToolBar* Toolbar_ = nullptr;
+    std::array<QAction*, 25> pulsanti_{}; // 1..24
+    std::array<QLabel*, 6> pannelli_{};   // 1..5
+    QHash<QString, QLabel*> pannelliPerChiave_;
+    QSet<QAction*> senzaComando_;
+    bool sessioneAperta_ = false;
+    bool simulazioneUfficiale_ = true;
+    QPointer<frmPunteggio> punteggio_;
+    QPointer<frmInformazioniSu> informazioni_;
 };

@@ -1,22 +1,41 @@
 #include "app/frmSplash.h"
 
-#include <QGuiApplication>
+#include "app/Copertina.h"
+#include "app/Twip.h"
+#include "app/Versione.h"
+
 #include <QLabel>
 #include <QScreen>
-#include <QVBoxLayout>
 
-frmSplash::frmSplash() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
+frmSplash::frmSplash()
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("frmSplash"));
-    const double twip = logicalDpiX() / 1440.0;
-    setFixedSize(int(6360 * twip), int(4215 * twip));
-    auto* nome = new QLabel(QStringLiteral("Velmira"), this);
-    nome->setObjectName(QStringLiteral("lblProductName"));
-    nome->setAlignment(Qt::AlignCenter);
-    QFont font(QStringLiteral("Times New Roman"), 32);
-    font.setBold(true);
-    nome->setFont(font);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(nome);
-    if (const QScreen* schermo = QGuiApplication::primaryScreen())
+    setFixedSize(DaTwip(*this, 6360), DaTwip(*this, 4215));
+    if (const QScreen* schermo = screen())
         move(schermo->availableGeometry().center() - rect().center());
+
+    const QString times = QStringLiteral("Times New Roman");
+    const QString arial = QStringLiteral("Arial");
+    ImmagineCopertina(this);
+    EtichettaCopertina(this, QStringLiteral("lblCompanyProduct"), NomeAzienda(),
+                       {times, 18, true, true, Qt::red}, QRect(750, 600, 3800, 450));
+    EtichettaCopertina(this, QStringLiteral("lblProductName"), TitoloApplicazione(),
+                       {times, 32.25, true, false, Qt::black}, QRect(750, 1000, 3800, 800));
+    EtichettaCopertina(this, QStringLiteral("Label2000"), QStringLiteral("2007"),
+                       {times, 35.25, false, true, Qt::white}, QRect(4300, 150, 1850, 800),
+                       Qt::AlignRight | Qt::AlignTop);
+    EtichettaCopertina(this, QStringLiteral("lblCopyright"), NoteLegali(),
+                       {arial, 8.25, false, false, Qt::white}, QRect(300, 3150, 3900, 300));
+    EtichettaCopertina(this, QStringLiteral("lblWarning"),
+                       QStringLiteral("Attenzione:\nProgramma protetto dalle leggi sul diritto "
+                                      "d'autore."),
+                       {arial, 8.25, false, false, Qt::white}, QRect(300, 3450, 3900, 650));
+    EtichettaCopertina(this, QStringLiteral("lblVersion"), TestoVersione(),
+                       {times, 12, true, false, Qt::yellow}, QRect(4300, 1000, 1850, 350),
+                       Qt::AlignRight | Qt::AlignTop)
+        ->hide();
+    EtichettaCopertina(this, QStringLiteral("lblPlatform"), QString(),
+                       {times, 15.75, true, false, Qt::yellow}, QRect(4300, 1350, 1850, 400),
+                       Qt::AlignRight | Qt::AlignTop)
+        ->hide();
 }

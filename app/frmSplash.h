@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-// The start-up window: the program's picture with its name, shown while the settings load.
+// The start-up window: the pencils picture with the program's name, shown while the settings load.
 class frmSplash : public QWidget {
     Q_OBJECT
 

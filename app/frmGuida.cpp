@@ -1,0 +1,75 @@
+#include "app/frmGuida.h"
+
+#include "app/Globali.h"
+#include "app/Interazione.h"
+#include "app/LettoreRtf.h"
+#include "app/Twip.h"
+#include "app/Utilita.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QScreen>
+#include <QTextBrowser>
+#include <optional>
+
+namespace {
+
+std::optional<QString> LeggiDocumento(const QString& percorso) {
+    if (!EsisteFile(percorso))
+        return std::nullopt;
+    QFile file(percorso);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return RtfInHtml(file.readAll());
+}
+
+} // namespace
+
+frmGuida::frmGuida(const Globali& g, Interazione& ui)
+    : QWidget(nullptr, Qt::Window), RichTextBox(new QTextBrowser(this)) {
+    setObjectName(QStringLiteral("frmGuida"));
+    setWindowTitle(QStringLiteral("Guida"));
+    // 4440 x 3120 twips with its frame; the text fills what lies inside.
+    resize(DaTwip(*this, 4440 - 100), DaTwip(*this, 3120 - 500));
+    if (const QScreen* schermo = screen())
+        move(schermo->availableGeometry().center() - rect().center());
+
+    RichTextBox->setObjectName(QStringLiteral("RichTextBox"));
+    RichTextBox->setOpenLinks(false);
+    RichTextBox->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    RichTextBox->setGeometry(0, 0, width(), height());
+
+    if (const std::optional<QString> html = LeggiDocumento(g.FileGuida)) {
+        RichTextBox->setHtml(*html);
+        setWindowTitle(
+            QStringLiteral("Guida - [%1]")
+                .arg(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName()));
+        caricato_ = true;
+    } else {
+        ui.Messaggio(QStringLiteral("Non è possibile visualizzare la guida,\nil file è mancante o "
+                                    "danneggiato!"),
+                     Interazione::Icona::Esclamazione);
+    }
+}
+
+void frmGuida::resizeEvent(QResizeEvent* evento) {
+    QWidget::resizeEvent(evento);
+    RichTextBox->resize(size());
+}
+
+void ApriGuida(Globali& g, Interazione& ui, const QString& NomeDoc) {
+    // The window open now, if any: asking for help again replaces it.
+    static QPointer<frmGuida> aperta;
+    if (aperta)
+        aperta->close();
+    g.FileGuida = g.PercorsoFile(NomeDoc);
+    auto* guida = new frmGuida(g, ui);
+    guida->setAttribute(Qt::WA_DeleteOnClose);
+    aperta = guida;
+    if (guida->Caricato())
+        guida->show();
+    else
+        guida->close();
+}

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "sessions/frmEsame.h"
+#include "sessions/frmRisultati.h"
+
 #include <QObject>
 #include <QPointer>
 
 class MDIPrincipale;
-class frmEsame;
-class frmRisultati;
 struct Globali;
 
 // The sessions of the main window: at most one session window and one results dialog at a time.

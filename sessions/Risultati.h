@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+class Interazione;
+struct Globali;
+
+// The questions of the drawn session: the columns of DomEstratte. Every session window, the
+// scoring and the recording work on these, whatever later recounts did to NumDomande.
+int16_t DomandeSessione(const Globali& g);
+
+// RisSessione by level and outcome (1 correct, 2 missed, 3 wrong; level 4 the total) and Errate:
+// Errate(0) the number E of wrongly answered positions, Errate(1..E) those positions in order.
+void ContaRisultati(Globali& g);
+
+// PunteggioMax less the points of every answer by level and outcome, in single precision.
+float PunteggioSessione(const Globali& g);
+
+// Caption of the results dialog for a session of N questions.
+QString TitoloRisultati(int N);
+
+// A count, and a score or the maximum, as the results dialog shows them.
+QString TestoConteggio(int n);
+QString TestoPunteggio(float punti);
+
+// The outcomes AggArchivio records: its units, tens and hundreds digits.
+struct EsitiRegistrati {
+    bool Esatte = false;
+    bool Mancate = false;
+    bool Errate = false;
+};
+EsitiRegistrati EsitiDaAggArchivio(int16_t AggArchivio);
+int16_t AggArchivioDaEsiti(const EsitiRegistrati& esiti);
+
+// OK of the results dialog while the session is still to be archived: adds RisSessione into
+// RisArchivio once. When a total would leave the 32-bit range the user is told, the totals
+// restart from zero and take this session again.
+void ArchiviaRisultati(Globali& g, Interazione& ui);
+
+// The session window closes: each question's outcome, when AggArchivio records it, goes into its
+// state (column 3 of StatoDomande for the archive of marked questions, column 1 otherwise) and
+// into its counts in Frequenze, which stop at their 16-bit limit.
+void AggiornaArchivioDomande(Globali& g);

@@ -1,0 +1,86 @@
+#include "sessions/Sessioni.h"
+
+#include "app/Globali.h"
+#include "app/Interazione.h"
+#include "app/MDIPrincipale.h"
+#include "sessions/Risultati.h"
+#include "sessions/frmEsame.h"
+#include "sessions/frmRisultati.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace {
+
+// The child window of the main window's area that holds a session window.
+QMdiSubWindow* Cornice(frmEsame* esame) {
+    return esame ? qobject_cast<QMdiSubWindow*>(esame->parentWidget()) : nullptr;
+}
+
+// Closes the session window open, if any; false when it refused to close.
+bool ChiudiSessione(frmEsame* esame) {
+    if (!esame)
+        return true;
+    QMdiSubWindow* cornice = Cornice(esame);
+    return cornice ? cornice->close() : esame->close();
+}
+
+// A session needs at least one drawn question.
+bool SessioneDisponibile(const Globali& g, Interazione& ui) {
+    if (g.NumDomande > 0 && DomandeSessione(g) > 0)
+        return true;
+    ui.Messaggio(QStringLiteral("Non ci sono domande estratte per la sessione!\n"
+                                "Modificare le opzioni dell'esame."),
+                 Interazione::Icona::Esclamazione);
+    return false;
+}
+
+} // namespace
+
+Sessioni::Sessioni(MDIPrincipale& principale, Globali& g)
+    : QObject(&principale), principale_(principale), g_(g) {}
+
+void Sessioni::Esercitazione() {
+    if (!ChiudiSessione(esame_) || !SessioneDisponibile(g_, principale_.Ui()))
+        return;
+    esame_ = new frmEsame(g_, principale_, frmEsame::Uso::Esercitazione);
+    connect(esame_, &frmEsame::CalcolaRisultati, this, &Sessioni::CalcolaRisultati);
+    principale_.Area()->addSubWindow(esame_)->showMaximized();
+    esame_->setFocus();
+}
+
+void Sessioni::SimulazioneStandard() {
+    if (!ChiudiSessione(esame_) || !SessioneDisponibile(g_, principale_.Ui()))
+        return;
+    esame_ = new frmEsame(g_, principale_, frmEsame::Uso::Simulazione);
+    connect(esame_, &frmEsame::CalcolaRisultati, this, &Sessioni::CalcolaRisultati);
+    principale_.Area()->addSubWindow(esame_)->showMaximized();
+    esame_->setFocus();
+}
+
+// Called with RevisioneUff set, after the official-style simulation; CalcolaRisultati then shows
+// the window and puts the results dialog in front of it.
+frmEsame* Sessioni::ApriRevisione() {
+    if (!ChiudiSessione(esame_))
+        return nullptr;
+    esame_ = new frmEsame(g_, principale_, frmEsame::Uso::Revisione);
+    connect(esame_, &frmEsame::CalcolaRisultati, this, &Sessioni::CalcolaRisultati);
+    principale_.Area()->addSubWindow(esame_)->hide();
+    return esame_;
+}
+
+void Sessioni::CalcolaRisultati() {
+    ContaRisultati(g_);
+    // A dialog still open is closed as by its close box: it archives nothing.
+    if (risultati_)
+        risultati_->close();
+    if (QMdiSubWindow* cornice = Cornice(esame_); cornice && cornice->isHidden())
+        cornice->showMaximized();
+    risultati_ = new frmRisultati(g_, principale_.Ui(), &principale_);
+    risultati_->setAttribute(Qt::WA_DeleteOnClose);
+    if (esame_)
+        esame_->MostraSaltaErrate();
+    risultati_->show();
+    risultati_->raise();
+    risultati_->activateWindow();
+}

@@ -1,0 +1,721 @@
+#include "sessions/frmEsame.h"
+
+#include "app/CarattereQt.h"
+#include "app/ColoriQt.h"
+#include "app/FiltraTasto.h"
+#include "app/Globali.h"
+#include "app/Interazione.h"
+#include "app/MDIPrincipale.h"
+#include "app/Twip.h"
+#include "app/frmGuida.h"
+#include "archives/ComandiArchivio.h"
+#include "bank/Commenti.h"
+#include "selection/Pool.h"
+#include "sessions/Esame.h"
+#include "sessions/Risultati.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <cstdlib>
+
+namespace {
+
+// Design sizes, in twips.
+constexpr int LarghezzaTasti = 4215;
+constexpr int AltezzaDomanda = 2415;
+
+QPushButton* Pulsante(QWidget* padre, const QString& nome, const QString& testo) {
+    auto* p = new QPushButton(testo, padre);
+    p->setObjectName(nome);
+    return p;
+}
+
+QPlainTextEdit* Casella(QWidget* padre, const QString& nome, bool solaLettura) {
+    auto* c = new QPlainTextEdit(padre);
+    c->setObjectName(nome);
+    c->setReadOnly(solaLettura);
+    c->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    return c;
+}
+
+void Visibili(std::initializer_list<QWidget*> controlli, bool visibili) {
+    for (QWidget* w : controlli)
+        w->setVisible(visibili);
+}
+
+QIcon Immagine(int indice) { return QIcon(QStringLiteral(":/imglNum/%1.svg").arg(indice)); }
+
+void Sfondo(QWidget* w, const QColor& colore) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, colore);
+    w->setPalette(p);
+}
+
+} // namespace
+
+frmEsame::frmEsame(Globali& g, MDIPrincipale& principale, Uso uso)
+    : g_(g), principale_(principale), ui_(principale.Ui()), uso_(uso) {
+    setObjectName(QStringLiteral("frmEsame"));
+    CreaControlli();
+    connect(&principale_, &MDIPrincipale::DimCarattereCambiata, this, &frmEsame::ImpostaDimensione);
+    Apri();
+    switch (uso_) {
+    case Uso::Esercitazione:
+        ApriEsercitazione();
+        break;
+    case Uso::Simulazione:
+        ApriSimulazione();
+        break;
+    case Uso::Revisione:
+        ApriRevisione();
+        break;
+    }
+    // Every control passes its keys here first; only the two boxes the user types in keep theirs.
+    for (QWidget* w : findChildren<QWidget*>())
+        w->installEventFilter(this);
+}
+
+void frmEsame::CreaControlli() {
+    fraDom = new QGroupBox(this);
+    fraDom->setObjectName(QStringLiteral("fraDom"));
+    fraDom->setFixedHeight(DaTwip(*this, AltezzaDomanda));
+    txtDom = Casella(fraDom, QStringLiteral("txtDom"), true);
+    (new QVBoxLayout(fraDom))->addWidget(txtDom);
+
+    fraRisp = new QGroupBox(QStringLiteral("Risposte"), this);
+    fraRisp->setObjectName(QStringLiteral("fraRisp"));
+    for (int i = 1; i <= 4; ++i) {
+        comRisposta[size_t(i)] =
+            Pulsante(fraRisp, QStringLiteral("comRisposta(%1)").arg(i), QString());
+        comRisposta[size_t(i)]->setToolTip(QStringLiteral("Risposta %1 (tasto %1)").arg(i));
+        txtRisp[size_t(i)] = Casella(fraRisp, QStringLiteral("txtRisp(%1)").arg(i), true);
+        connect(comRisposta[size_t(i)], &QPushButton::clicked, this, [this, i] { Risposta(i); });
+    }
+
+    fraTasti = new QFrame(this);
+    fraTasti->setObjectName(QStringLiteral("fraTasti"));
+    fraTasti->setFrameShape(QFrame::NoFrame);
+    fraTasti->setFixedWidth(DaTwip(*this, LarghezzaTasti));
+    CreaPannelloTasti();
+
+    auto* sinistra = new QVBoxLayout;
+    sinistra->addWidget(fraDom);
+    sinistra->addWidget(fraRisp, 1);
+    auto* layout = new QHBoxLayout(this);
+    const int margine = DaTwip(*this, 120);
+    layout->setContentsMargins(margine, margine / 2, margine, margine);
+    layout->addLayout(sinistra, 1);
+    layout->addWidget(fraTasti);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    connect(Timer1, &QTimer::timeout, this, &frmEsame::Timer1_Timer);
+}
+
+QWidget* frmEsame::CreaPannelloTasti() {
+    QWidget* p = fraTasti;
+    comVaiA = Pulsante(p, QStringLiteral("comVaiA"), QStringLiteral("&Vai alla (Rif. G.U.) N°"));
+    txtVaiA = new QLineEdit(p);
+    txtVaiA->setObjectName(QStringLiteral("txtVaiA"));
+    txtVaiA->setAlignment(Qt::AlignRight);
+    txtVaiA->setMaximumWidth(DaTwip(*this, 1000));
+    for (int i = 1; i <= 2; ++i)
+        comAIRifGU[size_t(i)] = Pulsante(p, QStringLiteral("comAIRifGU(%1)").arg(i), QString());
+    labtem = new QLabel(QStringLiteral("Tempo residuo"), p);
+    labtem->setObjectName(QStringLiteral("labtem"));
+    labTempo = new QLabel(p);
+    labTempo->setObjectName(QStringLiteral("labTempo"));
+    labTempo->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    labTempo->setAlignment(Qt::AlignCenter);
+    QFont orologio = labTempo->font();
+    orologio.setPointSizeF(orologio.pointSizeF() * 1.5);
+    orologio.setBold(true);
+    labTempo->setFont(orologio);
+    prbTemp = new QProgressBar(p);
+    prbTemp->setObjectName(QStringLiteral("prbTemp"));
+    prbTemp->setTextVisible(false);
+    comIndietro = Pulsante(p, QStringLiteral("comIndietro"), QStringLiteral("<<&Indietro"));
+    comAvanti = Pulsante(p, QStringLiteral("comAvanti"), QStringLiteral("&Avanti >>"));
+    comIndietro->setEnabled(false);
+    comAvanti->setEnabled(false);
+    comIndietro->setToolTip(QStringLiteral("Domanda precedente (Pagina su)"));
+    comAvanti->setToolTip(QStringLiteral("Domanda successiva (Pagina giù)"));
+    comCorreggi = Pulsante(p, QStringLiteral("comCorreggi"), QStringLiteral("&Correggi risposta"));
+    comCorrTot = Pulsante(p, QStringLiteral("comCorrTot"), QStringLiteral("Correzione &totale"));
+    comInizio = Pulsante(p, QStringLiteral("comInizio"), QStringLiteral("&Inizio"));
+    comFine = Pulsante(p, QStringLiteral("comFine"), QStringLiteral("&Fine esame"));
+    comEsci = Pulsante(p, QStringLiteral("comEsci"), QStringLiteral("&Chiudi"));
+    comInizio->hide();
+    comFine->hide();
+    comEsci->hide();
+    chkMarca = new QCheckBox(QStringLiteral("Marca domanda"), p);
+    chkMarca->setObjectName(QStringLiteral("chkMarca"));
+    comInfo = Pulsante(p, QStringLiteral("comInfo"), QStringLiteral("&?"));
+    comInfo->setFixedWidth(comInfo->sizeHint().height() * 3 / 2);
+    labRisp = new QLabel(p);
+    labRisp->setObjectName(QStringLiteral("labRisp"));
+    labRisp->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    labRisp->setAlignment(Qt::AlignCenter);
+    labRisp->hide();
+    const char* salti[3] = {nullptr, "<<Errata prec.", "Errata succ.>>"};
+    for (int i = 1; i <= 2; ++i) {
+        comSaltaErrata[size_t(i)] =
+            Pulsante(p, QStringLiteral("comSaltaErrata(%1)").arg(i), QString::fromUtf8(salti[i]));
+        comSaltaErrata[size_t(i)]->hide();
+        comSaltaErrata[size_t(i)]->setEnabled(false);
+    }
+    frmCommento = new QGroupBox(QStringLiteral("Commento"), p);
+    frmCommento->setObjectName(QStringLiteral("frmCommento"));
+    txtCommento = Casella(frmCommento, QStringLiteral("txtCommento"), false);
+    txtCommento->setTabChangesFocus(true);
+    (new QVBoxLayout(frmCommento))->addWidget(txtCommento);
+
+    const auto riga = [](std::initializer_list<QWidget*> controlli) {
+        auto* r = new QHBoxLayout;
+        for (QWidget* w : controlli)
+            r->addWidget(w);
+        return r;
+    };
+    auto* tempo = new QVBoxLayout;
+    tempo->setSpacing(2);
+    tempo->addWidget(labtem);
+    tempo->addWidget(labTempo);
+    tempo->addWidget(prbTemp);
+
+    auto* colonna = new QVBoxLayout(p);
+    colonna->setContentsMargins(0, DaTwip(*this, 100), 0, 0);
+    colonna->addLayout(riga({comVaiA, txtVaiA}));
+    colonna->addLayout(riga({comAIRifGU[1], comAIRifGU[2]}));
+    colonna->addLayout(tempo);
+    colonna->addSpacing(DaTwip(*this, 120));
+    colonna->addLayout(riga({comIndietro, comAvanti}));
+    colonna->addWidget(comCorreggi);
+    // comCorrTot, comInizio, comFine and comEsci share one place; comFine and comEsci may show
+    // together, side by side.
+    colonna->addLayout(riga({comCorrTot, comInizio, comFine, comEsci}));
+    colonna->addLayout(riga({chkMarca, comInfo}));
+    colonna->addWidget(labRisp);
+    colonna->addLayout(riga({comSaltaErrata[1], comSaltaErrata[2]}));
+    colonna->addWidget(frmCommento, 1);
+
+    connect(comVaiA, &QPushButton::clicked, this, &frmEsame::VaiA);
+    connect(txtVaiA, &QLineEdit::textChanged, this, &frmEsame::VaiACambiato);
+    connect(comAIRifGU[1], &QPushButton::clicked, this, &frmEsame::VaiAVicinoInferiore);
+    connect(comAIRifGU[2], &QPushButton::clicked, this, &frmEsame::VaiAViciniSuperiore);
+    connect(comIndietro, &QPushButton::clicked, this, &frmEsame::Indietro);
+    connect(comAvanti, &QPushButton::clicked, this, &frmEsame::Avanti);
+    connect(comCorreggi, &QPushButton::clicked, this, &frmEsame::Correggi);
+    connect(comCorrTot, &QPushButton::clicked, this, &frmEsame::CorrezioneTotale);
+    connect(comInizio, &QPushButton::clicked, this, &frmEsame::Inizio);
+    connect(comFine, &QPushButton::clicked, this, &frmEsame::Fine);
+    connect(comEsci, &QPushButton::clicked, this, &QWidget::close);
+    connect(chkMarca, &QCheckBox::clicked, this, &frmEsame::Marca);
+    connect(comInfo, &QPushButton::clicked, this, &frmEsame::Info);
+    connect(comSaltaErrata[1], &QPushButton::clicked, this, &frmEsame::ErrataPrecedente);
+    connect(comSaltaErrata[2], &QPushButton::clicked, this, &frmEsame::ErrataSuccessiva);
+    connect(txtCommento, &QPlainTextEdit::textChanged, this, &frmEsame::CommentoCambiato);
+    return p;
+}
+
+int16_t frmEsame::NumDomande() const { return DomandeSessione(g_); }
+
+// Steps shared by every use of the window.
+void frmEsame::Apri() {
+    const QFont carattere = DaCarattere(g_.CarattereSessione, txtDom->font());
+    g_.DimCarattere = float(carattere.pointSizeF());
+    for (QPlainTextEdit* c : {txtDom, txtCommento, txtRisp[1], txtRisp[2], txtRisp[3], txtRisp[4]})
+        c->setFont(carattere);
+    nav_.Apri(NumDomande());
+    AggiornaNavigazione();
+    Colora(0, 0, false);
+    principale_.SessioneAperta(true);
+
+    Revisione = g_.RevisioneUff == -1;
+    RispAbilitate = true;
+    g_.RisDaArchiviare = -1;
+
+    labTempo->setText(TestoTempo(g_.TempoEsame));
+    prbTemp->setRange(0, qMax<int>(1, g_.TempoEsame));
+    prbTemp->setValue(0);
+    TempoTrascorso = 0;
+    Timer1->setInterval(1000);
+    Timer1->stop();
+    fraDom->setTitle(TitoloApertura(NumDomande()));
+    NumRisposte = 0;
+    if (!Revisione)
+        for (int k = 1; k <= NumDomande(); ++k)
+            g_.DomEstratte(7, k) = 0;
+    AggiornaPannelli();
+    principale_.Pannello(1)->show();
+    principale_.Pannello(2)->show();
+    for (int i = 3; i <= 5; ++i)
+        principale_.Pannello(i)->hide();
+}
+
+void frmEsame::ApriEsercitazione() {
+    g_.SessioneConclusa = 0;
+    g_.TipoStudio = 0;
+    principale_.Pannello(QStringLiteral("Livello"))->show();
+    principale_.Pannello(QStringLiteral("RifGU"))->show();
+    MostraDomanda(1, false);
+    setWindowTitle(QStringLiteral("Esercitazione"));
+    // Practice has no clock.
+    Visibili({labtem, labTempo, prbTemp}, false);
+}
+
+void frmEsame::ApriSimulazione() {
+    g_.SessioneConclusa = 0;
+    g_.TipoStudio = 1;
+    Visibili({frmCommento, comVaiA, txtVaiA, comAIRifGU[1], comAIRifGU[2], comCorreggi, comCorrTot},
+             false);
+    comInizio->show();
+    setWindowTitle(QStringLiteral("Simulazione esame"));
+    comAvanti->setEnabled(false);
+    nav_.AvantiAbilitato = false;
+    AbilitaRisposte(false);
+    chkMarca->setEnabled(false);
+}
+
+void frmEsame::ApriRevisione() {
+    AbilitaRisposte(false);
+    setWindowTitle(QStringLiteral("Risultati simulazione esame ufficiale"));
+    comFine->setText(QStringLiteral("Mostra punteggio"));
+    comFine->show();
+    comEsci->show();
+    g_.TipoStudio = 0;
+    MostraDomanda(1, true);
+    Visibili({comVaiA, txtVaiA, comAIRifGU[1], comAIRifGU[2], comCorreggi, comCorrTot, labtem,
+              labTempo, prbTemp},
+             false);
+    for (const char* chiave : {"RifGU", "Livello", "RifNor"})
+        principale_.Pannello(QString::fromUtf8(chiave))->show();
+    labRisp->show();
+}
+
+void frmEsame::MostraDomanda(int16_t p, bool correzione) {
+    const int q = g_.DomEstratte(1, p);
+    const int16_t esatta = g_.DomEstratte(6, p);
+    const int16_t scelta = g_.DomEstratte(7, p);
+    const Domanda& d = g_.Domande[size_t(q)];
+    txtDom->setPlainText(d.Testo);
+    for (int j = 1; j <= 4; ++j)
+        txtRisp[size_t(g_.DomEstratte(1 + j, p))]->setPlainText(d.Risp[size_t(j)]);
+
+    domandaMostrata_ = q;
+    txtCommento->setPlainText(
+        q < int(g_.Commenti.size()) ? CommentoDaMostrare(g_.Commenti[size_t(q)]) : QString());
+    txtCommento->document()->setModified(false);
+    chkMarca->setChecked(g_.StatoDomande(q, 2) != 0);
+
+    if (uso_ == Uso::Esercitazione) {
+        const Vicini v = ViciniGU(q, g_.TotDomande);
+        comAIRifGU[1]->setEnabled(v.InferioreAbilitato);
+        comAIRifGU[2]->setEnabled(v.SuperioreAbilitato);
+        comAIRifGU[1]->setText(TestoViciniInferiore(v.Inferiore));
+        comAIRifGU[2]->setText(TestoViciniSuperiore(v.Superiore));
+    }
+    principale_.Pannello(QStringLiteral("Livello"))->setText(TestoLivello(d.Livello));
+    principale_.Pannello(QStringLiteral("RifGU"))->setText(TestoRifGU(d.Num));
+    fraDom->setTitle(TitoloDomanda(p, NumDomande()));
+
+    Colora(scelta, esatta, correzione);
+    if (correzione)
+        labRisp->setText(TestoEsito(scelta, esatta));
+}
+
+void frmEsame::Colora(int16_t scelta, int16_t esatta, bool correzione) {
+    const std::array<Tinta, 5> tinte = TinteRisposte(scelta, esatta, correzione);
+    for (int i = 1; i <= 4; ++i) {
+        Colore c = g_.ColoreNeutro;
+        switch (tinte[size_t(i)]) {
+        case Tinta::Neutra:
+            break;
+        case Tinta::Selezionata:
+            c = g_.ColoreSelezionata;
+            break;
+        case Tinta::Esatta:
+            c = g_.ColoreEsatta;
+            break;
+        case Tinta::Errata:
+            c = g_.ColoreErrata;
+            break;
+        }
+        Sfondo(txtRisp[size_t(i)], DaColore(c, palette()));
+        comRisposta[size_t(i)]->setIcon(Immagine(i == scelta ? i + 4 : i));
+    }
+}
+
+void frmEsame::AggiornaPannelli() {
+    principale_.Pannello(1)->setText(TestoDaRispondere(NumDomande() - NumRisposte));
+    principale_.Pannello(2)->setText(TestoRisposte(NumRisposte));
+}
+
+void frmEsame::AggiornaNavigazione() {
+    comAvanti->setEnabled(nav_.AvantiAbilitato);
+    comIndietro->setEnabled(nav_.IndietroAbilitato);
+    comSaltaErrata[1]->setEnabled(nav_.PrecAbilitato);
+    comSaltaErrata[2]->setEnabled(nav_.SuccAbilitato);
+}
+
+void frmEsame::AbilitaRisposte(bool si) {
+    for (int i = 1; i <= 4; ++i)
+        comRisposta[size_t(i)]->setEnabled(si);
+}
+
+void frmEsame::MostraSaltaErrate() {
+    comSaltaErrata[1]->show();
+    comSaltaErrata[2]->show();
+    nav_.MostraErrate(g_.Errate);
+    AggiornaNavigazione();
+}
+
+// The answer rows fill the frame: four squares of side h with their boxes beside them.
+void frmEsame::PosizionaRisposte() {
+    const double twipPerPixel = 1440.0 / logicalDpiY();
+    const int altezza = int(fraRisp->height() * twipPerPixel);
+    const int larghezza = int(fraRisp->width() * twipPerPixel);
+    const int h = std::abs(altezza - 840) / 4;
+    const int lato = DaTwip(*this, h);
+    for (int i = 1; i <= 4; ++i) {
+        const int alto = 240 + (i - 1) * (h + 120);
+        const int sinistra = 120 + h + 200;
+        comRisposta[size_t(i)]->setGeometry(DaTwip(*this, 120), DaTwip(*this, alto), lato, lato);
+        comRisposta[size_t(i)]->setIconSize(QSize(lato, lato) * 3 / 4);
+        txtRisp[size_t(i)]->setGeometry(DaTwip(*this, sinistra), DaTwip(*this, alto),
+                                        DaTwip(*this, std::abs(larghezza - sinistra - 100)), lato);
+    }
+}
+
+void frmEsame::ImpostaDimensione(float dimensione) {
+    for (QPlainTextEdit* c :
+         {txtDom, txtCommento, txtRisp[1], txtRisp[2], txtRisp[3], txtRisp[4]}) {
+        QFont f = c->font();
+        f.setPointSizeF(dimensione);
+        c->setFont(f);
+    }
+}
+
+// --- Answering and moving ---
+
+void frmEsame::Risposta(int i) {
+    if (!RispAbilitate)
+        return;
+    if (Rispondi(g_, nav_.DomCorrente, int16_t(i))) {
+        ++NumRisposte;
+        AggiornaPannelli();
+    }
+    Colora(int16_t(i), 0, false);
+    labRisp->clear();
+}
+
+// After a move: the question at the new position, with its correction once the session is over.
+void frmEsame::Spostati() {
+    AggiornaNavigazione();
+    labRisp->clear();
+    labRisp->setVisible(Revisione);
+    principale_.Pannello(QStringLiteral("RifNor"))->setVisible(Revisione);
+    MostraDomanda(nav_.DomCorrente, Revisione);
+}
+
+void frmEsame::Avanti() {
+    SalvaCommento();
+    nav_.Avanti();
+    Spostati();
+}
+
+void frmEsame::Indietro() {
+    SalvaCommento();
+    nav_.Indietro();
+    Spostati();
+}
+
+void frmEsame::VaiA() { VaiANumero(ValoreVaiA(txtVaiA->text())); }
+
+void frmEsame::VaiAVicinoInferiore() { VaiANumero(g_.DomEstratte(1, nav_.DomCorrente) - 1); }
+
+void frmEsame::VaiAViciniSuperiore() { VaiANumero(g_.DomEstratte(1, nav_.DomCorrente) + 1); }
+
+void frmEsame::VaiANumero(int numero) {
+    SalvaCommento();
+    const int16_t p = VaiADomandaGU(g_, numero);
+    if (p == 0) {
+        ui_.Messaggio(QStringLiteral("Domanda non disponibile in archivio!"),
+                      Interazione::Icona::Esclamazione);
+        return;
+    }
+    nav_.VaiA(p, NumDomande());
+    Spostati();
+    AggiornaPannelli();
+}
+
+void frmEsame::ErrataPrecedente() {
+    SalvaCommento();
+    nav_.ErrataPrecedente(g_.Errate);
+    Spostati();
+}
+
+void frmEsame::ErrataSuccessiva() {
+    SalvaCommento();
+    nav_.ErrataSuccessiva(g_.Errate);
+    Spostati();
+}
+
+void frmEsame::Marca(bool marcata) {
+    MarcaDomanda(g_, g_.DomEstratte(1, nav_.DomCorrente), marcata);
+}
+
+// --- Starting and ending ---
+
+void frmEsame::Inizio() {
+    TempoResiduo = g_.TempoEsame;
+    iniziata_ = true;
+    comInizio->hide();
+    comFine->show();
+    nav_.AvantiAbilitato = NumDomande() > 1;
+    AggiornaNavigazione();
+    chkMarca->setEnabled(true);
+    AbilitaRisposte(true);
+    MostraDomanda(1, false);
+    if (TempoResiduo > 0)
+        Timer1->start();
+}
+
+void frmEsame::Correggi() {
+    MostraDomanda(nav_.DomCorrente, true);
+    labRisp->show();
+    principale_.Pannello(QStringLiteral("RifNor"))->show();
+}
+
+bool frmEsame::Conferma() {
+    return ui_.Messaggio(TestoConferma(NumDomande() - NumRisposte, g_.TipoStudio),
+                         Interazione::Icona::Esclamazione, Interazione::Pulsanti::SiNo,
+                         Interazione::Risposta::No) == Interazione::Risposta::Si;
+}
+
+void frmEsame::CorrezioneTotale() {
+    if (g_.RisDaArchiviare == -1 && NumRisposte != NumDomande() && !Conferma())
+        return;
+    AbilitaRisposte(false);
+    Revisione = true;
+    labRisp->show();
+    emit CalcolaRisultati();
+    MostraDomanda(nav_.DomCorrente, true);
+    for (const char* chiave : {"Livello", "RifGU", "RifNor"})
+        principale_.Pannello(QString::fromUtf8(chiave))->show();
+    Visibili({comCorrTot, comVaiA, comAIRifGU[1], comAIRifGU[2], comCorreggi, txtVaiA}, false);
+    RispAbilitate = false;
+    g_.SessioneConclusa = -1;
+}
+
+void frmEsame::Fine() {
+    const bool inCorso = g_.SessioneConclusa != -1;
+    if (g_.RisDaArchiviare == -1 && g_.RevisioneUff == 0 && NumRisposte != NumDomande()) {
+        if (!Conferma())
+            return;
+        // The clock ran on while the question was open: time up has scored the session already.
+        if (inCorso && g_.SessioneConclusa == -1)
+            return;
+    }
+    SalvaCommento();
+    AbilitaRisposte(false);
+    comFine->setText(QStringLiteral("Mostra punteggio"));
+    frmCommento->show();
+    Visibili({prbTemp, comCorreggi, comCorrTot}, false);
+    // A practice ended by closing takes no more questions, as after its total correction.
+    if (uso_ == Uso::Esercitazione)
+        Visibili({comVaiA, txtVaiA, comAIRifGU[1], comAIRifGU[2]}, false);
+    Timer1->stop();
+    Revisione = true;
+    labRisp->show();
+    emit CalcolaRisultati();
+    MostraDomanda(nav_.DomCorrente, true);
+    for (const char* chiave : {"Livello", "RifGU", "RifNor"})
+        principale_.Pannello(QString::fromUtf8(chiave))->show();
+    RispAbilitate = false;
+    SalvaAutomatico();
+    g_.SessioneConclusa = -1;
+}
+
+void frmEsame::Timer1_Timer() {
+    // Only a running simulation counts down; a tick left over after the end does nothing.
+    if (!iniziata_ || g_.SessioneConclusa == -1)
+        return;
+    const bool scaduto = ScattoTempo(TempoResiduo, TempoTrascorso);
+    labTempo->setText(TestoTempo(TempoResiduo));
+    prbTemp->setValue(qMin(TempoTrascorso, int32_t(prbTemp->maximum())));
+    if (scaduto)
+        TempoScaduto();
+}
+
+void frmEsame::TempoScaduto() {
+    // Stopped first: the message below lets events through, and it must not come twice.
+    Timer1->stop();
+    ui_.Messaggio(QStringLiteral("Tempo a disposizione scaduto!"),
+                  Interazione::Icona::Esclamazione);
+    SalvaCommento();
+    emit CalcolaRisultati();
+    Revisione = true;
+    labRisp->show();
+    frmCommento->show();
+    MostraDomanda(nav_.DomCorrente, true);
+    principale_.Pannello(QStringLiteral("Livello"))->show();
+    principale_.Pannello(QStringLiteral("RifGU"))->show();
+    comEsci->show();
+    AbilitaRisposte(false);
+    comFine->setText(QStringLiteral("Mostra punteggio"));
+    Visibili({prbTemp, comCorreggi, comCorrTot}, false);
+    RispAbilitate = false;
+    SalvaAutomatico();
+    g_.SessioneConclusa = -1;
+}
+
+void frmEsame::SalvaAutomatico() {
+    if (g_.SalvaAut == -1)
+        SalvaArchivi(g_, ui_);
+}
+
+void frmEsame::Info() { ApriGuida(g_, ui_, QStringLiteral("Velmira2.rtf")); }
+
+void frmEsame::closeEvent(QCloseEvent* evento) {
+    if (chiusa_) {
+        evento->accept();
+        return;
+    }
+    SalvaCommento();
+    // A simulation never started has nothing to score and nothing to record.
+    const bool nonIniziata = uso_ == Uso::Simulazione && !iniziata_;
+    if (nonIniziata) {
+        g_.SessioneConclusa = -1;
+        g_.RisDaArchiviare = 0;
+    } else if (g_.RisDaArchiviare == -1) {
+        Fine();
+    }
+    if (!ChiusuraAmmessa(g_)) {
+        evento->ignore();
+        return;
+    }
+    chiusa_ = true;
+    Timer1->stop();
+    principale_.SessioneAperta(false);
+    g_.RevisioneUff = 0;
+    if (!nonIniziata)
+        AggiornaArchivioDomande(g_);
+    ContaTipArch(g_);
+    if (g_.TipoArchivio == 2)
+        MarcaCandidate(g_);
+    CreaListe(g_, ui_);
+    // The recount may have changed the session's size.
+    principale_.AbilitaSimulazioneUfficiale();
+    evento->accept();
+}
+
+// --- Keys, focus and the two boxes the user types in ---
+
+bool frmEsame::Tasto(const QKeyEvent& tasto) {
+    if (tasto.modifiers() & ~Qt::KeypadModifier)
+        return false;
+    QPushButton* pulsante = nullptr;
+    switch (tasto.key()) {
+    case Qt::Key_1:
+    case Qt::Key_2:
+    case Qt::Key_3:
+    case Qt::Key_4:
+        pulsante = comRisposta[size_t(tasto.key() - Qt::Key_0)];
+        break;
+    case Qt::Key_PageDown:
+        pulsante = comAvanti;
+        break;
+    case Qt::Key_PageUp:
+        pulsante = comIndietro;
+        break;
+    default:
+        return false;
+    }
+    if (!pulsante->isEnabled() || !pulsante->isVisibleTo(this))
+        return false;
+    pulsante->click();
+    return true;
+}
+
+void frmEsame::keyPressEvent(QKeyEvent* evento) {
+    if (!Tasto(*evento))
+        QWidget::keyPressEvent(evento);
+}
+
+bool frmEsame::FiltraVaiA(const QKeyEvent& tasto) {
+    if (tasto.key() == Qt::Key_Tab || tasto.key() == Qt::Key_Backtab)
+        return false;
+    int16_t codice = 0;
+    if (tasto.key() == Qt::Key_Backspace)
+        codice = 8;
+    else if (!tasto.text().isEmpty())
+        codice = int16_t(tasto.text().at(0).unicode());
+    else
+        return false; // arrows, Home, End and the like move the cursor
+    FiltraTasto(txtVaiA->text(), codice, 11);
+    return codice == 0;
+}
+
+void frmEsame::VaiACambiato() {
+    if (SvuotaVaiA(txtVaiA->text()))
+        txtVaiA->clear();
+}
+
+void frmEsame::ColoreTesto(QWidget* casella, bool fuoco) {
+    QPalette p = casella->palette();
+    p.setColor(QPalette::Text,
+               DaColore(fuoco ? g_.ColoreTestoFocus : g_.ColoreTestoNormale, palette()));
+    casella->setPalette(p);
+}
+
+void frmEsame::CommentoCambiato() {
+    const QString testo = txtCommento->toPlainText();
+    const QString taglio = TagliaCommento(testo);
+    if (taglio == testo)
+        return;
+    txtCommento->setPlainText(taglio);
+    txtCommento->moveCursor(QTextCursor::End);
+    txtCommento->document()->setModified(true);
+}
+
+// The comment belongs to the question it was typed on, stored before the window shows another.
+void frmEsame::SalvaCommento() {
+    if (domandaMostrata_ <= 0 || !txtCommento->document()->isModified())
+        return;
+    if (domandaMostrata_ >= int(g_.Commenti.size()))
+        g_.Commenti.resize(size_t(domandaMostrata_) + 1, QByteArray(LunghezzaCommento, '\0'));
+    g_.Commenti[size_t(domandaMostrata_)] = CommentoDaSalvare(txtCommento->toPlainText());
+    txtCommento->document()->setModified(false);
+}
+
+bool frmEsame::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (oggetto == fraRisp && evento->type() == QEvent::Resize)
+        PosizionaRisposte();
+    const bool scrittura = oggetto == txtCommento || oggetto == txtVaiA;
+    if (scrittura && (evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut)) {
+        const bool fuoco = evento->type() == QEvent::FocusIn;
+        ColoreTesto(static_cast<QWidget*>(oggetto), fuoco);
+        if (oggetto == txtCommento && !fuoco) {
+            txtCommento->document()->setModified(true);
+            SalvaCommento();
+        }
+    }
+    if (evento->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(oggetto, evento);
+    const auto& tasto = static_cast<const QKeyEvent&>(*evento);
+    if (oggetto == txtVaiA)
+        return FiltraVaiA(tasto);
+    if (scrittura)
+        return false;
+    return Tasto(tasto);
+}

@@ -1,0 +1,128 @@
+#include "sessions/frmRisultati.h"
+
+#include "app/Globali.h"
+#include "app/frmGuida.h"
+#include "sessions/Risultati.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+frmRisultati::frmRisultati(Globali& g, Interazione& ui, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      g_(g), ui_(ui) {
+    setObjectName(QStringLiteral("frmRisultati"));
+
+    auto* griglia = new QGridLayout;
+    griglia->setHorizontalSpacing(10);
+    const auto etichetta = [this, griglia](int indice, const char* testo, int riga, int colonna) {
+        auto* label = new QLabel(QString::fromUtf8(testo), this);
+        label->setObjectName(QStringLiteral("Label1(%1)").arg(indice));
+        label->setAlignment(riga == 0 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+        griglia->addWidget(label, riga, colonna);
+    };
+    etichetta(0, "Risposte", 0, 0);
+    etichetta(1, "Livello 1", 0, 1);
+    etichetta(2, "Livello 2", 0, 2);
+    etichetta(3, "Livello 3", 0, 3);
+    etichetta(7, "Totale", 0, 4);
+    etichetta(4, "Giuste", 1, 0);
+    etichetta(5, "Mancate", 2, 0);
+    etichetta(6, "Errate", 3, 0);
+    etichetta(8, "Punteggio", 4, 0);
+    etichetta(9, "su", 4, 3);
+
+    QFont cifre = font();
+    cifre.setFamily(QStringLiteral("Liberation Mono"));
+    cifre.setStyleHint(QFont::Monospace);
+    for (int n = 1; n <= 14; ++n) {
+        auto* label = new QLabel(this);
+        label->setObjectName(QStringLiteral("labRis(%1)").arg(n));
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        label->setFont(cifre);
+        label->setMinimumWidth(
+            label->fontMetrics().horizontalAdvance(QStringLiteral("  ++++++  ")));
+        labRis[size_t(n)] = label;
+        if (n <= 12)
+            griglia->addWidget(label, (n - 1) / 4 + 1, (n - 1) % 4 + 1);
+    }
+    griglia->addWidget(labRis[13], 4, 1, 1, 2);
+    griglia->addWidget(labRis[14], 4, 4);
+    griglia->setRowMinimumHeight(4, griglia->rowMinimumHeight(3));
+    QFont grassetto = labRis[13]->font();
+    grassetto.setBold(true);
+    labRis[13]->setFont(grassetto);
+
+    auto* Frame1 = new QGroupBox(QStringLiteral("Aggiorna archivio domande estratte"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    auto* caselle = new QHBoxLayout(Frame1);
+    const char* testi[4] = {nullptr, "risposte esatte", "risposte mancate", "risposte errate"};
+    for (int i = 1; i <= 3; ++i) {
+        auto* casella = new QCheckBox(QString::fromUtf8(testi[i]), Frame1);
+        casella->setObjectName(QStringLiteral("chkTipArch(%1)").arg(i));
+        caselle->addWidget(casella);
+        chkTipArch[size_t(i)] = casella;
+    }
+
+    const auto pulsante = [this](const char* nome, const char* testo) {
+        auto* p = new QPushButton(QString::fromUtf8(testo), this);
+        p->setObjectName(QString::fromUtf8(nome));
+        return p;
+    };
+    QPushButton* comInfo = pulsante("comInfo", "&?");
+    QPushButton* comAnnulla = pulsante("comAnnulla", "&Annulla");
+    QPushButton* comOk = pulsante("comOk", "&OK");
+    comAnnulla->hide();
+    comOk->setDefault(true);
+    auto* pulsanti = new QHBoxLayout;
+    pulsanti->addWidget(comInfo);
+    pulsanti->addStretch();
+    pulsanti->addWidget(comAnnulla);
+    pulsanti->addWidget(comOk);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(griglia);
+    layout->addSpacing(6);
+    layout->addWidget(Frame1);
+    layout->addLayout(pulsanti);
+
+    // Once the session is archived only the results are left to see.
+    if (g_.RisDaArchiviare == 0) {
+        comInfo->hide();
+        Frame1->hide();
+    }
+    const EsitiRegistrati esiti = EsitiDaAggArchivio(g_.AggArchivio);
+    chkTipArch[1]->setChecked(esiti.Esatte);
+    chkTipArch[2]->setChecked(esiti.Mancate);
+    chkTipArch[3]->setChecked(esiti.Errate);
+
+    labRis[13]->setText(TestoPunteggio(PunteggioSessione(g_)));
+    setWindowTitle(TitoloRisultati(DomandeSessione(g_)));
+    for (int o = 1; o <= 3; ++o)
+        for (int l = 1; l <= 4; ++l)
+            labRis[size_t(4 * (o - 1) + l)]->setText(TestoConteggio(g_.RisSessione(l, o)));
+    labRis[14]->setText(TestoPunteggio(g_.PunteggioMax));
+
+    connect(comOk, &QPushButton::clicked, this, &frmRisultati::Ok);
+    connect(comInfo, &QPushButton::clicked, this,
+            [this] { ApriGuida(g_, ui_, QStringLiteral("Velmira3.rtf")); });
+
+    setFixedSize(sizeHint());
+    if (const QScreen* schermo = screen())
+        move(schermo->availableGeometry().center() - rect().center());
+}
+
+void frmRisultati::Ok() {
+    g_.AggArchivio = AggArchivioDaEsiti(
+        {chkTipArch[1]->isChecked(), chkTipArch[2]->isChecked(), chkTipArch[3]->isChecked()});
+    if (g_.RisDaArchiviare == -1)
+        ArchiviaRisultati(g_, ui_);
+    close();
+}

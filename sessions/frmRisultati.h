@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDialog>
+#include <array>
+
+class Interazione;
+class QCheckBox;
+class QLabel;
+struct Globali;
+
+// The results of the session just scored: counts by level and outcome, the score, and which
+// outcomes closing the session records. OK adds the counts to the archive totals, once per
+// session; afterwards the dialog comes back in its short form, without the choice of outcomes.
+// Closing it otherwise archives nothing.
+class frmRisultati : public QDialog {
+    Q_OBJECT
+
+public:
+    frmRisultati(Globali& g, Interazione& ui, QWidget* parent = nullptr);
+
+private:
+    void Ok();
+
+    Globali& g_;
+    Interazione& ui_;
+    std::array<QLabel*, 15> labRis{};       // 1..14
+    std::array<QCheckBox*, 4> chkTipArch{}; // 1..3
+};

@@ -1,0 +1,463 @@
+#include "sessions/frmDemoCNN.h"
+
+#include "app/CarattereQt.h"
+#include "app/ColoriQt.h"
+#include "app/Copertina.h"
+#include "app/Globali.h"
+#include "app/Twip.h"
+#include "sessions/frmDemoCNNUscita.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QTimer>
+
+namespace {
+
+using Certezza = ProvaUfficiale::Certezza;
+
+const QColor ColoreNonData(255, 0, 0);
+const QColor ColoreDubbia(255, 255, 0);
+const QColor ColoreRisp(255, 255, 255);
+
+QColor ColoreSicura() { return QApplication::palette().color(QPalette::Button); }
+
+QColor Colore_(Certezza c) {
+    switch (c) {
+    case Certezza::Sicura:
+        return ColoreSicura();
+    case Certezza::Dubbia:
+        return ColoreDubbia;
+    case Certezza::Nessuna:
+        break;
+    }
+    return ColoreNonData;
+}
+
+// The background is a colour reference kept in a float. A float cannot keep the index of a system
+// colour (0x8000000C, the default, rounds to 0x80000000), and the only system colour put there
+// is the application workspace.
+QColor ColoreSfondo(float valore, const QPalette& tavolozza) {
+    if (valore >= 0 && valore <= float(0x00FFFFFF))
+        return DaColore(Colore(valore), tavolozza);
+    return DaColore(Colore(0x8000000C), tavolozza);
+}
+
+void Colora(QWidget* w, QPalette::ColorRole ruolo, const QColor& colore) {
+    QPalette p = w->palette();
+    if (p.color(ruolo) == colore)
+        return;
+    p.setColor(ruolo, colore);
+    w->setPalette(p);
+}
+
+QLabel* Etichetta(QWidget* genitore, const QString& nome, const QString& famiglia, qreal punti) {
+    auto* l = new QLabel(genitore);
+    l->setObjectName(nome);
+    l->setFrameShape(QFrame::Box);
+    l->setAlignment(Qt::AlignCenter);
+    l->setAutoFillBackground(true);
+    if (!famiglia.isEmpty()) {
+        QFont f(famiglia);
+        f.setPointSizeF(punti);
+        l->setFont(f);
+    }
+    return l;
+}
+
+QPushButton* Pulsante(QWidget* genitore, const QString& nome, const QString& immagine,
+                      const QString& suggerimento) {
+    auto* b = new QPushButton(genitore);
+    b->setObjectName(nome);
+    if (!immagine.isEmpty())
+        b->setIcon(QIcon(QStringLiteral(":/uff/%1.svg").arg(immagine)));
+    b->setToolTip(suggerimento);
+    b->setAccessibleName(suggerimento);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QPlainTextEdit* Casella(QWidget* genitore, const QString& nome) {
+    auto* t = new QPlainTextEdit(genitore);
+    t->setObjectName(nome);
+    t->setReadOnly(true);
+    t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    t->hide();
+    return t;
+}
+
+// Places of the window not fixed by the layout rules, in twips.
+constexpr int AltezzaTasti = 1815;
+constexpr int TopDomanda = 960;
+constexpr int LarghezzaUscita = 1035;
+constexpr int LeftTempo = 6840;
+constexpr int LeftGriglia = 1500;
+constexpr int PassoGriglia = 330;
+constexpr int LatoPulsante = 1200;
+constexpr int LarghezzaPannello = 4320;
+constexpr int AltezzaPannello = 1455;
+constexpr int AltezzaPannelloScoperto = 450;
+
+} // namespace
+
+frmDemoCNN::frmDemoCNN(Globali& g, Interazione& ui, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), g_(g), ui_(ui), prova_(g) {
+    setObjectName(QStringLiteral("frmDemoCNN"));
+    setWindowTitle(QStringLiteral("Simulazione esame ufficiale"));
+    setModal(true);
+    CreaControlli();
+    // The whole screen, also where no window manager grants the full-screen state.
+    if (const QScreen* schermo = parent ? parent->screen() : screen())
+        setGeometry(schermo->geometry());
+    setWindowState(Qt::WindowFullScreen);
+
+    QPalette sfondo = palette();
+    sfondo.setColor(QPalette::Window, ColoreSfondo(g.ColoreSfondoSimUff, sfondo));
+    setPalette(sfondo);
+    setAutoFillBackground(true);
+
+    const QFont carattere = DaCarattere(g.CarattereSessione, font());
+    txtDom_->setFont(carattere);
+    for (int i = 1; i <= 4; ++i)
+        txtRisp_[size_t(i)]->setFont(carattere);
+
+    LabNumQuesito_->setText(ProvaUfficiale::TestoNumQuesito(prova_.QuesitoCorrente()));
+    for (int n = 1; n <= prova_.NumDomande(); ++n)
+        labNum_[size_t(n)]->show();
+    Colora(labNumRispSicure_, QPalette::Window, ColoreSicura());
+    Colora(labRispSicure_, QPalette::Window, ColoreSicura());
+    Colora(labNumRispConDubbio_, QPalette::Window, ColoreDubbia);
+    Colora(labRispConDubbio_, QPalette::Window, ColoreDubbia);
+    Colora(labNumRispNonDate_, QPalette::Window, ColoreNonData);
+    Colora(labRispNonDate_, QPalette::Window, ColoreNonData);
+    ContaStatoRisposte();
+
+    prbTemp_->setRange(0, std::max<int>(g.TempoEsame, 1));
+    prbTemp_->setValue(0);
+    Aggiorna();
+}
+
+void frmDemoCNN::CreaControlli() {
+    frmDomanda_ = new QFrame(this);
+    frmDomanda_->setObjectName(QStringLiteral("frmDomanda"));
+    frmTasti_ = new QFrame(this);
+    frmTasti_->setObjectName(QStringLiteral("frmTasti"));
+
+    LabNumQuesito_ =
+        Etichetta(this, QStringLiteral("LabNumQuesito"), QStringLiteral("Small Fonts"), 20.25);
+    for (int n = 1; n <= 45; ++n) {
+        QLabel* l =
+            Etichetta(this, QStringLiteral("labNum(%1)").arg(n), QStringLiteral("MS Serif"), 6.75);
+        l->setText(QString::number(n));
+        l->hide();
+        labNum_[size_t(n)] = l;
+    }
+    labTempo_ = Etichetta(this, QStringLiteral("labTempo"), QStringLiteral("MS Sans Serif"), 12);
+    labTempo_->setToolTip(QStringLiteral("Tempo residuo"));
+    prbTemp_ = new QProgressBar(this);
+    prbTemp_->setObjectName(QStringLiteral("prbTemp"));
+    prbTemp_->setTextVisible(false);
+    comUscita_ = Pulsante(this, QStringLiteral("comUscita"), QStringLiteral("uscita"),
+                          QStringLiteral("Esci dalla prova"));
+    connect(comUscita_, &QPushButton::clicked, this, &frmDemoCNN::Uscita);
+
+    txtDom_ = Casella(frmDomanda_, QStringLiteral("txtDom"));
+    QPalette blu = txtDom_->palette();
+    blu.setColor(QPalette::Base, QColor(0, 0, 128));
+    blu.setColor(QPalette::Text, Qt::white);
+    txtDom_->setPalette(blu);
+    for (int i = 1; i <= 4; ++i) {
+        QPushButton* b = Pulsante(frmDomanda_, QStringLiteral("comRisposta(%1)").arg(i), QString(),
+                                  QStringLiteral("Risposta %1 (tasto %1)").arg(i));
+        b->setCheckable(true);
+        b->setText(QString::number(i));
+        connect(b, &QPushButton::clicked, this, [this, i] { Scegli(i); });
+        comRisposta_[size_t(i)] = b;
+        txtRisp_[size_t(i)] = Casella(frmDomanda_, QStringLiteral("txtRisp(%1)").arg(i));
+        Colora(txtRisp_[size_t(i)], QPalette::Base, ColoreRisp);
+    }
+
+    Picture1_ = new QLabel(frmTasti_);
+    Picture1_->setObjectName(QStringLiteral("Picture1"));
+    Picture2_ = new QLabel(frmTasti_);
+    Picture2_->setObjectName(QStringLiteral("Picture2"));
+    comIndietro_ = Pulsante(frmTasti_, QStringLiteral("comIndietro"), QStringLiteral("indietro"),
+                            QStringLiteral("Quesito precedente (Pag su)"));
+    connect(comIndietro_, &QPushButton::clicked, this, [this] { Sposta(-1); });
+    comVisualizzaQuesito_ =
+        Pulsante(frmTasti_, QStringLiteral("comVisualizzaQuesito"), QStringLiteral("visualizza"),
+                 QStringLiteral("Visualizza quesito"));
+    connect(comVisualizzaQuesito_, &QPushButton::clicked, this, &frmDemoCNN::Visualizza);
+    comAvanti_ = Pulsante(frmTasti_, QStringLiteral("comAvanti"), QStringLiteral("avanti"),
+                          QStringLiteral("Quesito successivo (Pag giù)"));
+    connect(comAvanti_, &QPushButton::clicked, this, [this] { Sposta(1); });
+    comCerta_ = Pulsante(frmTasti_, QStringLiteral("comCerta"), QStringLiteral("certa"),
+                         QStringLiteral("Conferma la risposta come certa"));
+    connect(comCerta_, &QPushButton::clicked, this, [this] {
+        prova_.Conferma(Certezza::Sicura);
+        Aggiorna();
+    });
+    comDubbia_ = Pulsante(frmTasti_, QStringLiteral("comDubbia"), QStringLiteral("dubbia"),
+                          QStringLiteral("Conferma la risposta come dubbia"));
+    connect(comDubbia_, &QPushButton::clicked, this, [this] {
+        prova_.Conferma(Certezza::Dubbia);
+        Aggiorna();
+    });
+    chkMarca_ = new QCheckBox(QStringLiteral("Marca domanda"), frmTasti_);
+    chkMarca_->setObjectName(QStringLiteral("chkMarca"));
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPointSizeF(9.75);
+    chkMarca_->setFont(f);
+    chkMarca_->hide();
+    connect(chkMarca_, &QCheckBox::clicked, this, [this](bool marcata) { prova_.Marca(marcata); });
+
+    // The status panel: the button lies over the date and the six counters.
+    labStatoRisp_ = Etichetta(frmTasti_, QStringLiteral("labStatoRisp"), QString(), 0);
+    QFont piccolo = labStatoRisp_->font();
+    piccolo.setPointSizeF(8);
+    labStatoRisp_->setFont(piccolo);
+    const auto contatore = [this](const QString& nome) {
+        return Etichetta(frmTasti_, nome, QStringLiteral("Times New Roman"), 12);
+    };
+    labNumRispSicure_ = contatore(QStringLiteral("labNumRispSicure"));
+    labNumRispConDubbio_ = contatore(QStringLiteral("labNumRispConDubbio"));
+    labNumRispNonDate_ = contatore(QStringLiteral("labNumRispNonDate"));
+    labRispSicure_ = Etichetta(frmTasti_, QStringLiteral("labRispSicure"), QString(), 0);
+    labRispSicure_->setText(QStringLiteral("sicure"));
+    labRispConDubbio_ = Etichetta(frmTasti_, QStringLiteral("labRispConDubbio"), QString(), 0);
+    labRispConDubbio_->setText(QStringLiteral("con dubbio"));
+    labRispNonDate_ = Etichetta(frmTasti_, QStringLiteral("labRispNonDate"), QString(), 0);
+    labRispNonDate_->setText(QStringLiteral("non date"));
+    comStatistica_ = Pulsante(frmTasti_, QStringLiteral("comStatistica"), QString(),
+                              QStringLiteral("Stato delle risposte"));
+    comStatistica_->raise();
+    connect(comStatistica_, &QPushButton::clicked, this, &frmDemoCNN::Statistica);
+
+    Timer1_ = new QTimer(this);
+    Timer1_->setObjectName(QStringLiteral("Timer1"));
+    Timer1_->setInterval(1000);
+    connect(Timer1_, &QTimer::timeout, this, &frmDemoCNN::Timer1Scatto);
+
+    // The keys do what the buttons do, under the same enabled state.
+    for (int i = 1; i <= 4; ++i) {
+        const auto cifra = Qt::Key(Qt::Key_0 + i);
+        for (const QKeySequence& tasto :
+             {QKeySequence(cifra), QKeySequence(QKeyCombination(Qt::KeypadModifier, cifra))}) {
+            connect(new QShortcut(tasto, this), &QShortcut::activated, this, [this, i] {
+                if (prova_.QuesitoVisibile())
+                    comRisposta_[size_t(i)]->click();
+            });
+        }
+    }
+    connect(new QShortcut(QKeySequence(Qt::Key_PageDown), this), &QShortcut::activated, comAvanti_,
+            &QPushButton::click);
+    connect(new QShortcut(QKeySequence(Qt::Key_PageUp), this), &QShortcut::activated, comIndietro_,
+            &QPushButton::click);
+}
+
+int frmDemoCNN::T(int twip) const { return DaTwip(*this, twip); }
+
+void frmDemoCNN::resizeEvent(QResizeEvent* evento) {
+    QDialog::resizeEvent(evento);
+    Disponi();
+}
+
+void frmDemoCNN::Disponi() {
+    const double perTwip = logicalDpiX() / 1440.0;
+    const int SW = qRound(width() / perTwip);
+    const int SH = qRound(height() / perTwip);
+
+    // The top strip: question number, grid, clock, exit.
+    LabNumQuesito_->move(T(120), T(120));
+    for (int n = 1; n <= 45; ++n)
+        labNum_[size_t(n)]->setGeometry(T(LeftGriglia + ((n - 1) % 15) * PassoGriglia),
+                                        T(60 + ((n - 1) / 15) * 270), T(PassoGriglia - 15), T(255));
+    const int leftUscita = std::abs(SW - 60 - LarghezzaUscita);
+    comUscita_->setGeometry(T(leftUscita), T(60), T(LarghezzaUscita), T(840));
+    comUscita_->setIconSize(comUscita_->size() - QSize(6, 6));
+    const int larghezzaTempo = std::abs(leftUscita - 60 - LeftTempo);
+    labTempo_->setGeometry(T(LeftTempo), T(60), T(larghezzaTempo), T(420));
+    prbTemp_->setGeometry(T(LeftTempo), T(540), T(larghezzaTempo), T(300));
+
+    // The question and its answers.
+    const int topTasti = std::abs(SH - AltezzaTasti);
+    frmTasti_->setGeometry(0, T(topTasti), width(), T(AltezzaTasti));
+    const int larghezza = SW;
+    const int altezza = std::abs(topTasti - TopDomanda);
+    frmDomanda_->setGeometry(0, T(TopDomanda), T(larghezza), T(altezza));
+    const int h = std::abs(altezza - 500) / 6;
+    txtDom_->setGeometry(T(120), 0, T(std::abs(larghezza - 120 - 100)), T(2 * h));
+    const int leftRisp = 120 + h + 100;
+    for (int i = 1; i <= 4; ++i) {
+        const int top = 2 * h + 100 + (i - 1) * (h + 100);
+        comRisposta_[size_t(i)]->setGeometry(T(120), T(top), T(h), T(h));
+        QFont cifra = comRisposta_[size_t(i)]->font();
+        cifra.setPixelSize(std::max(T(h) / 2, 8));
+        cifra.setBold(true);
+        comRisposta_[size_t(i)]->setFont(cifra);
+        txtRisp_[size_t(i)]->setGeometry(T(leftRisp), T(top),
+                                         T(std::abs(larghezza - leftRisp - 100)), T(h));
+    }
+
+    // The buttons' row.
+    const int topPulsanti = (AltezzaTasti - LatoPulsante) / 2;
+    const QSize lato(T(LatoPulsante), T(LatoPulsante));
+    Picture1_->setGeometry(QRect(QPoint(T(120), T(topPulsanti)), lato));
+    Picture1_->setPixmap(PixmapSvg(QStringLiteral(":/uff/stemma.svg"), lato, devicePixelRatioF()));
+    int left = 1500;
+    for (QPushButton* b : {comIndietro_, comVisualizzaQuesito_, comAvanti_}) {
+        b->setGeometry(QRect(QPoint(T(left), T(topPulsanti)), lato));
+        b->setIconSize(lato - QSize(8, 8));
+        left += LatoPulsante + 120;
+    }
+    left += 240;
+    for (QPushButton* b : {comCerta_, comDubbia_}) {
+        b->setGeometry(QRect(QPoint(T(left), T(topPulsanti)), lato));
+        b->setIconSize(lato - QSize(8, 8));
+        left += LatoPulsante + 120;
+    }
+    left += 120;
+    chkMarca_->setGeometry(T(left), T((AltezzaTasti - 400) / 2), T(2000), T(400));
+    const int fineMarca = left + 2000;
+
+    // The status panel on the right, the second picture beside it when there is room.
+    const int leftPannello = std::abs(SW - LarghezzaPannello - 120);
+    const int topPannello = (AltezzaTasti - AltezzaPannello) / 2;
+    const int leftPicture2 = leftPannello - 1800 - 120;
+    Picture2_->setGeometry(T(leftPicture2), T(topPulsanti), T(1800), T(LatoPulsante));
+    Picture2_->setPixmap(PixmapSvg(QStringLiteral(":/uff/intestazione.svg"), Picture2_->size(),
+                                   devicePixelRatioF()));
+    Picture2_->setVisible(leftPicture2 >= fineMarca + 120);
+    const int sotto = topPannello + AltezzaPannelloScoperto;
+    labStatoRisp_->setGeometry(T(leftPannello), T(sotto + 30), T(LarghezzaPannello), T(300));
+    const int colonna = (LarghezzaPannello - 2 * 90) / 3;
+    const std::array<QLabel*, 3> numeri{labNumRispSicure_, labNumRispConDubbio_,
+                                        labNumRispNonDate_};
+    const std::array<QLabel*, 3> nomi{labRispSicure_, labRispConDubbio_, labRispNonDate_};
+    for (size_t k = 0; k < 3; ++k) {
+        const int x = leftPannello + int(k) * (colonna + 90);
+        numeri[k]->setGeometry(T(x), T(sotto + 360), T(colonna), T(360));
+        nomi[k]->setGeometry(T(x), T(sotto + 750), T(colonna), T(AltezzaPannello - 450 - 750));
+    }
+    comStatistica_->move(T(leftPannello), T(topPannello));
+    Aggiorna();
+}
+
+void frmDemoCNN::Aggiorna() {
+    const int n = prova_.QuesitoCorrente();
+    LabNumQuesito_->setText(ProvaUfficiale::TestoNumQuesito(n));
+    LabNumQuesito_->adjustSize();
+    for (int k = 1; k <= prova_.NumDomande(); ++k)
+        Colora(labNum_[size_t(k)], QPalette::Window, Colore_(prova_.StatoConferma(k)));
+
+    const bool visibile = prova_.QuesitoVisibile();
+    const int confermata = visibile ? prova_.SlotConfermato(n) : 0;
+    txtDom_->setVisible(visibile);
+    for (int i = 1; i <= 4; ++i) {
+        txtRisp_[size_t(i)]->setVisible(visibile);
+        Colora(txtRisp_[size_t(i)], QPalette::Base,
+               i == confermata ? Colore_(prova_.StatoConferma(n)) : ColoreRisp);
+        comRisposta_[size_t(i)]->setChecked(prova_.RispostaEvidenziata() == i);
+    }
+    comCerta_->setEnabled(prova_.CertaAbilitata());
+    comDubbia_->setEnabled(prova_.DubbiaAbilitata());
+    chkMarca_->setVisible(prova_.MarcaVisibile());
+
+    const bool scoperto = prova_.PannelloScoperto();
+    comStatistica_->resize(T(LarghezzaPannello),
+                           T(scoperto ? AltezzaPannelloScoperto : AltezzaPannello));
+    comStatistica_->setIcon(QIcon(scoperto ? QStringLiteral(":/uff/statistica-copri.svg")
+                                           : QStringLiteral(":/uff/statistica.svg")));
+    comStatistica_->setIconSize(comStatistica_->size() - QSize(6, 6));
+
+    labTempo_->setText(ProvaUfficiale::TestoTempo(prova_.TempoResiduo()));
+    prbTemp_->setValue(std::min(prova_.TempoTrascorso(), prbTemp_->maximum()));
+    if (prova_.OrologioInMoto() && !Timer1_->isActive())
+        Timer1_->start();
+    else if (!prova_.OrologioInMoto())
+        Timer1_->stop();
+}
+
+void frmDemoCNN::MostraQuesito() {
+    const int n = prova_.QuesitoCorrente();
+    const int q = prova_.DomandaCorrente();
+    const Domanda& d = g_.Domande[size_t(q)];
+    txtDom_->setPlainText(d.Testo);
+    for (int j = 1; j <= 4; ++j)
+        txtRisp_[size_t(g_.DomEstratte(1 + j, n))]->setPlainText(d.Risp[size_t(j)]);
+    chkMarca_->setChecked(g_.StatoDomande(q, 2) != 0);
+}
+
+void frmDemoCNN::ContaStatoRisposte() {
+    const ProvaUfficiale::Conteggi c = prova_.ContaStatoRisposte();
+    labNumRispSicure_->setText(QString::number(c.sicure));
+    labNumRispConDubbio_->setText(QString::number(c.conDubbio));
+    labNumRispNonDate_->setText(QString::number(c.nonDate));
+}
+
+void frmDemoCNN::Visualizza() {
+    prova_.Visualizza();
+    if (prova_.QuesitoVisibile())
+        MostraQuesito();
+    Aggiorna();
+}
+
+void frmDemoCNN::Scegli(int i) {
+    prova_.Scegli(i);
+    Aggiorna();
+}
+
+void frmDemoCNN::Sposta(int verso) {
+    prova_.Sposta(verso, ui_);
+    Aggiorna();
+}
+
+void frmDemoCNN::Statistica() {
+    prova_.Statistica();
+    if (prova_.PannelloScoperto()) {
+        labStatoRisp_->setText(ProvaUfficiale::TestoStatoRisposte(QDateTime::currentDateTime()));
+        ContaStatoRisposte();
+    }
+    Aggiorna();
+}
+
+void frmDemoCNN::Uscita() {
+    frmDemoCNNUscita uscita(this);
+    if (uscita.exec() == QDialog::Accepted && !prova_.Conclusa())
+        Termina();
+}
+
+void frmDemoCNN::Termina() {
+    Timer1_->stop();
+    prova_.Termina();
+    done(QDialog::Accepted);
+}
+
+void frmDemoCNN::Timer1Scatto() {
+    const bool scaduto = prova_.Tick();
+    labTempo_->setText(ProvaUfficiale::TestoTempo(prova_.TempoResiduo()));
+    prbTemp_->setValue(std::min(prova_.TempoTrascorso(), prbTemp_->maximum()));
+    if (!scaduto)
+        return;
+    // Stopped before any message, so that time up runs once.
+    Timer1_->stop();
+    // Time up ends the test whatever the user is doing: a question or the exit dialog still open
+    // over the window is closed first.
+    while (auto* sopra = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        if (sopra == this)
+            break;
+        sopra->reject();
+        if (sopra->isVisible())
+            break;
+    }
+    prova_.TempoScaduto(ui_);
+    done(QDialog::Accepted);
+}
+
+void frmDemoCNN::reject() {}

@@ -1,0 +1,78 @@
+#include "sessions/frmDemoCNNUscita.h"
+
+#include "app/Copertina.h"
+#include "app/Twip.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+QPushButton* Pulsante(QWidget* genitore, const QString& nome, const QString& immagine,
+                      const QString& suggerimento, const QRect& posto) {
+    auto* b = new QPushButton(genitore);
+    b->setObjectName(nome);
+    b->setIcon(QIcon(QStringLiteral(":/uff/%1.svg").arg(immagine)));
+    b->setToolTip(suggerimento);
+    b->setAccessibleName(suggerimento);
+    b->setGeometry(posto);
+    b->setIconSize(posto.size() - QSize(6, 6));
+    return b;
+}
+
+} // namespace
+
+frmDemoCNNUscita::frmDemoCNNUscita(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setObjectName(QStringLiteral("frmDemoCNNUscita"));
+    setWindowTitle(QStringLiteral("Velmira"));
+    setModal(true);
+    const auto T = [this](int twip) { return DaTwip(*this, twip); };
+    setFixedSize(T(6000), T(2880));
+
+    auto* Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(T(240), T(300), T(1200), T(1200));
+    Image1->setPixmap(
+        PixmapSvg(QStringLiteral(":/uff/avviso.svg"), Image1->size(), devicePixelRatioF()));
+
+    auto* Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setFrameShape(QFrame::Box);
+    Label1->setGeometry(T(1680), T(180), T(4080), T(1560));
+
+    labMessaggio_ = new QLabel(this);
+    labMessaggio_->setObjectName(QStringLiteral("labMessaggio"));
+    labMessaggio_->setGeometry(Label1->geometry().adjusted(T(60), T(60), -T(60), -T(60)));
+    labMessaggio_->setAlignment(Qt::AlignCenter);
+    labMessaggio_->setWordWrap(true);
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPointSizeF(9.75);
+    f.setBold(true);
+    labMessaggio_->setFont(f);
+    labMessaggio_->setText(uscita_.Messaggio());
+
+    auto* comEsci =
+        Pulsante(this, QStringLiteral("comEsci"), QStringLiteral("esci"),
+                 QStringLiteral("Termina la prova"), QRect(T(1680), T(1920), T(1800), T(780)));
+    connect(comEsci, &QPushButton::clicked, this, &frmDemoCNNUscita::Esci);
+    comEsci->setAutoDefault(false);
+    auto* comContinuaTest =
+        Pulsante(this, QStringLiteral("comContinuaTest"), QStringLiteral("continua"),
+                 QStringLiteral("Torna alla prova"), QRect(T(3960), T(1920), T(1800), T(780)));
+    connect(comContinuaTest, &QPushButton::clicked, this, &QDialog::reject);
+    // Enter goes back to the test: leaving takes a deliberate press.
+    comContinuaTest->setDefault(true);
+    comContinuaTest->setFocus();
+
+    if (const QScreen* schermo = parent ? parent->screen() : screen())
+        move(schermo->geometry().center() - rect().center());
+}
+
+void frmDemoCNNUscita::Esci() {
+    if (uscita_.Esci())
+        accept();
+    else
+        labMessaggio_->setText(uscita_.Messaggio());
+}

@@ -175,8 +175,14 @@ void frmDemoCNN::CreaControlli() {
     for (int i = 1; i <= 4; ++i) {
         QPushButton* b = Pulsante(frmDomanda_, QStringLiteral("comRisposta(%1)").arg(i), QString(),
                                   QStringLiteral("Risposta %1 (tasto %1)").arg(i));
+        // Checked shows the chosen picture of the slot.
         b->setCheckable(true);
-        b->setText(QString::number(i));
+        QIcon immagine;
+        immagine.addFile(QStringLiteral(":/imglNum/%1.svg").arg(i), QSize(), QIcon::Normal,
+                         QIcon::Off);
+        immagine.addFile(QStringLiteral(":/imglNum/%1.svg").arg(i + 4), QSize(), QIcon::Normal,
+                         QIcon::On);
+        b->setIcon(immagine);
         connect(b, &QPushButton::clicked, this, [this, i] { Scegli(i); });
         comRisposta_[size_t(i)] = b;
         txtRisp_[size_t(i)] = Casella(frmDomanda_, QStringLiteral("txtRisp(%1)").arg(i));
@@ -297,10 +303,7 @@ void frmDemoCNN::Disponi() {
     for (int i = 1; i <= 4; ++i) {
         const int top = 2 * h + 100 + (i - 1) * (h + 100);
         comRisposta_[size_t(i)]->setGeometry(T(120), T(top), T(h), T(h));
-        QFont cifra = comRisposta_[size_t(i)]->font();
-        cifra.setPixelSize(std::max(T(h) / 2, 8));
-        cifra.setBold(true);
-        comRisposta_[size_t(i)]->setFont(cifra);
+        comRisposta_[size_t(i)]->setIconSize(QSize(T(h), T(h)) - QSize(8, 8));
         txtRisp_[size_t(i)]->setGeometry(T(leftRisp), T(top),
                                          T(std::abs(larghezza - leftRisp - 100)), T(h));
     }

@@ -3,17 +3,17 @@
 #include "app/Globali.h"
 #include "app/Interazione.h"
 #include "app/SimulazioneUfficiale.h"
+#include "sessions/Risultati.h"
 
 #include <algorithm>
 
 ProvaUfficiale::ProvaUfficiale(Globali& g) : g_(g) {
-    // The grid has 45 places; a session is never read past its drawn columns.
-    const int n =
-        std::clamp(int(g.NumDomande), 0,
-                   std::min(int(PostiSimulazioneUfficiale), g.DomEstratte.UltimaColonna()));
-    stato_.assign(size_t(n) + 1, Certezza::Nessuna);
-    for (int k = 1; k <= n; ++k)
+    // The whole drawn session, as the scoring counts it, even when a later recount lowered
+    // NumDomande; the grid has 45 places.
+    const int colonne = DomandeSessione(g);
+    for (int k = 1; k <= colonne; ++k)
         g.DomEstratte(7, k) = 0;
+    stato_.assign(size_t(std::min(colonne, int(PostiSimulazioneUfficiale))) + 1, Certezza::Nessuna);
     g.SessioneConclusa = Falso;
     g.RisDaArchiviare = Vero;
     tempoResiduo_ = g.TempoEsame;

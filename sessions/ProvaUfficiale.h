@@ -26,6 +26,7 @@ public:
     // stopped at TempoEsame; SessioneConclusa = 0 and RisDaArchiviare = -1.
     explicit ProvaUfficiale(Globali& g);
 
+    // The questions in the grid: the drawn session, at most 45.
     int NumDomande() const { return int(stato_.size()) - 1; }
     int16_t QuesitoCorrente() const { return quesito_; }
     int16_t RispScelta() const { return rispScelta_; }

@@ -89,6 +89,8 @@ void TestProvaUfficiale::apertura() {
     c_.g.SessioneConclusa = Vero;
     c_.g.RisDaArchiviare = Falso;
     c_.g.TempoEsame = 1800;
+    // A recount after the draw lowered NumDomande: the test still holds the whole draw.
+    c_.g.NumDomande = 40;
     ProvaUfficiale p(c_.g);
     QCOMPARE(p.NumDomande(), 45);
     for (int k = 1; k <= 45; ++k) {

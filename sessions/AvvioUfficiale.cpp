@@ -1,0 +1,32 @@
+#include "sessions/Sessioni.h"
+
+#include "app/Globali.h"
+#include "app/Interazione.h"
+#include "app/MDIPrincipale.h"
+#include "archives/ComandiArchivio.h"
+#include "sessions/Risultati.h"
+#include "sessions/frmDemoCNN.h"
+
+// "&Ufficiale": the full-screen test until time up or a confirmed exit, the automatic saving,
+// then the scoring with its results dialog in front of the review.
+void Sessioni::SimulazioneUfficiale() {
+    if (DomandeSessione(g_) == 0) {
+        principale_.Ui().Messaggio(QStringLiteral("Non ci sono domande estratte per la sessione!\n"
+                                                  "Modificare le opzioni dell'esame."),
+                                   Interazione::Icona::Esclamazione);
+        return;
+    }
+    g_.SessioneConclusa = Falso;
+    // The commands that would change the pool or the archive stay off until the review closes.
+    principale_.SessioneAperta(true);
+    {
+        frmDemoCNN prova(g_, principale_.Ui(), &principale_);
+        prova.exec();
+    }
+    if (g_.SalvaAut == Vero)
+        SalvaArchivi(g_, principale_.Ui());
+    g_.RevisioneUff = Vero;
+    g_.RisDaArchiviare = Vero;
+    ApriRevisione();
+    CalcolaRisultati();
+}

@@ -40,8 +40,8 @@ frmInformazioniSu::frmInformazioniSu(QWidget* parent)
     EtichettaCopertina(this, QStringLiteral("lblCopyright"), NoteLegali(), piccolo,
                        QRect(300, 3000, 3900, 300));
     EtichettaCopertina(this, QStringLiteral("lblWarning"),
-                       QStringLiteral("Attenzione:\nProgramma protetto dalle leggi sul diritto "
-                                      "d'autore.\nNe è vietata la riproduzione, anche parziale."),
+                       QStringLiteral("Attenzione:\nOpera protetta dal diritto d'autore.\n"
+                                      "Vietata la copia non autorizzata."),
                        piccolo, QRect(300, 3300, 3900, 850));
     EtichettaCopertina(this, QStringLiteral("lblPlatform"), QStringLiteral("Per Windows 95/98"),
                        {arial, 8.25, false, false, Qt::yellow}, QRect(4300, 2300, 1850, 300))

@@ -27,8 +27,7 @@ frmSplash::frmSplash()
     EtichettaCopertina(this, QStringLiteral("lblCopyright"), NoteLegali(),
                        {arial, 8.25, false, false, Qt::white}, QRect(300, 3150, 3900, 300));
     EtichettaCopertina(this, QStringLiteral("lblWarning"),
-                       QStringLiteral("Attenzione:\nProgramma protetto dalle leggi sul diritto "
-                                      "d'autore."),
+                       QStringLiteral("Attenzione:\nOpera protetta dal diritto d'autore."),
                        {arial, 8.25, false, false, Qt::white}, QRect(300, 3450, 3900, 650));
     EtichettaCopertina(this, QStringLiteral("lblVersion"), TestoVersione(),
                        {times, 12, true, false, Qt::yellow}, QRect(4300, 1000, 1850, 350),

@@ -4,6 +4,7 @@
 #include "app/FiltraTasto.h"
 #include "app/Globali.h"
 #include "app/Interazione.h"
+#include "app/Twip.h"
 #include "selection/Punteggio.h"
 
 #include <QGridLayout>
@@ -28,7 +29,7 @@ frmPunteggio::frmPunteggio(Globali& g, Interazione& ui, QWidget* parent)
         label->setObjectName(QStringLiteral("Label1(%1)").arg(indice));
         griglia->addWidget(label, riga, colonna, 1, colonne);
     };
-    etichetta(7, "Punteggio massimo", 0, 0, 2);
+    etichetta(7, "Punteggio massimo", 0, 0, 3);
     etichetta(6, "Risposte", 1, 0);
     etichetta(3, "Livello 1", 1, 1);
     etichetta(4, "Livello 2", 1, 2);
@@ -40,10 +41,11 @@ frmPunteggio::frmPunteggio(Globali& g, Interazione& ui, QWidget* parent)
         auto* casella = new QLineEdit(this);
         casella->setObjectName(QStringLiteral("txtPunt(%1)").arg(n));
         casella->setAlignment(Qt::AlignRight);
+        casella->setMaximumWidth(DaTwip(*this, 1000));
         casella->installEventFilter(this);
         txtPunt[n] = casella;
         if (n == 0)
-            griglia->addWidget(casella, 0, 2, 1, 2);
+            griglia->addWidget(casella, 0, 3);
         else
             griglia->addWidget(casella, (n - 1) / 3 + 2, (n - 1) % 3 + 1);
     }

@@ -21,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -122,7 +123,7 @@ void frmEsame::CreaControlli() {
     connect(Timer1, &QTimer::timeout, this, &frmEsame::Timer1_Timer);
 }
 
-QWidget* frmEsame::CreaPannelloTasti() {
+void frmEsame::CreaPannelloTasti() {
     QWidget* p = fraTasti;
     comVaiA = Pulsante(p, QStringLiteral("comVaiA"), QStringLiteral("&Vai alla (Rif. G.U.) N°"));
     txtVaiA = new QLineEdit(p);
@@ -207,6 +208,8 @@ QWidget* frmEsame::CreaPannelloTasti() {
     colonna->addWidget(labRisp);
     colonna->addLayout(riga({comSaltaErrata[1], comSaltaErrata[2]}));
     colonna->addWidget(frmCommento, 1);
+    // Without the comment the controls keep to the top.
+    colonna->addStretch();
 
     connect(comVaiA, &QPushButton::clicked, this, &frmEsame::VaiA);
     connect(txtVaiA, &QLineEdit::textChanged, this, &frmEsame::VaiACambiato);
@@ -218,13 +221,12 @@ QWidget* frmEsame::CreaPannelloTasti() {
     connect(comCorrTot, &QPushButton::clicked, this, &frmEsame::CorrezioneTotale);
     connect(comInizio, &QPushButton::clicked, this, &frmEsame::Inizio);
     connect(comFine, &QPushButton::clicked, this, &frmEsame::Fine);
-    connect(comEsci, &QPushButton::clicked, this, &QWidget::close);
+    connect(comEsci, &QPushButton::clicked, this, &frmEsame::Esci);
     connect(chkMarca, &QCheckBox::clicked, this, &frmEsame::Marca);
     connect(comInfo, &QPushButton::clicked, this, &frmEsame::Info);
     connect(comSaltaErrata[1], &QPushButton::clicked, this, &frmEsame::ErrataPrecedente);
     connect(comSaltaErrata[2], &QPushButton::clicked, this, &frmEsame::ErrataSuccessiva);
     connect(txtCommento, &QPlainTextEdit::textChanged, this, &frmEsame::CommentoCambiato);
-    return p;
 }
 
 int16_t frmEsame::NumDomande() const { return DomandeSessione(g_); }
@@ -582,6 +584,14 @@ void frmEsame::TempoScaduto() {
 void frmEsame::SalvaAutomatico() {
     if (g_.SalvaAut == -1)
         SalvaArchivi(g_, ui_);
+}
+
+// The window lives in a child window of the main window's area: closing that closes both.
+void frmEsame::Esci() {
+    if (auto* cornice = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        cornice->close();
+    else
+        close();
 }
 
 void frmEsame::Info() { ApriGuida(g_, ui_, QStringLiteral("Velmira2.rtf")); }

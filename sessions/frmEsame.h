@@ -52,7 +52,7 @@ protected:
 
 private:
     void CreaControlli();
-    QWidget* CreaPannelloTasti();
+    void CreaPannelloTasti();
     void Apri();
     void ApriEsercitazione();
     void ApriSimulazione();
@@ -91,6 +91,7 @@ private:
     void CorrezioneTotale();
     void Fine();
     void TempoScaduto();
+    void Esci();
     void Info();
 
     Globali& g_;

@@ -1,0 +1,555 @@
+#include "CartellaProva.h"
+#include "InterazioneFinta.h"
+#include "app/MDIPrincipale.h"
+#include "selection/Estrazione.h"
+#include "selection/Pool.h"
+#include "sessions/Esame.h"
+#include "sessions/Sessioni.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+namespace {
+
+using Risposta = Interazione::Risposta;
+
+// The scripted user, who may also do something while a question is on screen.
+class Utente : public InterazioneFinta {
+public:
+    std::function<void()> durante;
+    Risposta Messaggio(const QString& testo, Icona icona, Pulsanti pulsanti,
+                       Risposta predefinita) override {
+        if (auto f = std::exchange(durante, nullptr))
+            f();
+        return InterazioneFinta::Messaggio(testo, icona, pulsanti, predefinita);
+    }
+    using InterazioneFinta::Messaggio;
+};
+
+// A program on a temporary folder: a generated bank of 40 questions per level, numbered as their
+// positions, a session of 24, 16 and 5 drawn with a fixed seed, and the main window on screen.
+struct Prova {
+    Prova() {
+        constexpr int n = 120;
+        g.TotDomande = n;
+        g.Domande.assign(n + 1, Domanda{});
+        g.StatoDomande.Dimensiona(n, 3);
+        g.Frequenze.Dimensiona(n, 5);
+        g.Commenti.assign(n + 1, QByteArray(400, '\0'));
+        g.TotDomLiv = {0, 40, 40, 40};
+        for (int i = 1; i <= n; ++i) {
+            Domanda& d = g.Domande[size_t(i)];
+            d.Num = int16_t(i);
+            d.Livello = int16_t((i - 1) % 3 + 1);
+            d.Testo = QStringLiteral("Domanda %1").arg(i);
+            for (int j = 1; j <= 4; ++j)
+                d.Risp[size_t(j)] = QStringLiteral("Risposta %1.%2").arg(i).arg(j);
+        }
+        const float deduzioni[4] = {0, 1013, 997, 991};
+        for (int l = 1; l <= 3; ++l)
+            for (int o = 2; o <= 3; ++o)
+                g.PuntiRisposta(l, o) = deduzioni[l];
+        g.ArchiviRecenti[1] = c.Percorso("Archivio1.gle");
+        g.FileFrequenze = c.Percorso("Frequenze1.fre");
+        MarcaCandidate(g);
+        ContaTipArch(g);
+        CreaListe(g, ui);
+        EstraiDomande(g, ui);
+        ui.attese.clear();
+        w = std::make_unique<MDIPrincipale>(g, &ui);
+        w->resize(1024, 768);
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        s = w->findChild<Sessioni*>();
+    }
+
+    frmEsame* e() const { return s->Finestra(); }
+    template <typename T = QPushButton> T* Trova(const QString& nome) const {
+        return e()->findChild<T*>(nome);
+    }
+    QPushButton* Risp(int i) const { return Trova(QStringLiteral("comRisposta(%1)").arg(i)); }
+    QString Titolo() const { return Trova<QGroupBox>("fraDom")->title(); }
+    QString Pannello(int i) const { return w->Pannello(i)->text(); }
+    QString Ris(int n) const {
+        return s->Risultati()->findChild<QLabel*>(QStringLiteral("labRis(%1)").arg(n))->text();
+    }
+    QStringList Testi() const {
+        QStringList t;
+        for (const auto& m : ui.messaggi)
+            t << m.testo;
+        return t;
+    }
+    // Closes the session window as by its close box; true when it closed.
+    bool Chiudi() const {
+        const bool chiusa = qobject_cast<QMdiSubWindow*>(e()->parentWidget())->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return chiusa;
+    }
+    int Esatta(int k) const { return g.DomEstratte(6, k); }
+    int Sbagliata(int k) const { return Esatta(k) % 4 + 1; }
+    int Q(int k) const { return g.DomEstratte(1, k); }
+
+    CartellaProva c;
+    Globali& g = c.g;
+    Utente ui;
+    std::unique_ptr<MDIPrincipale> w;
+    Sessioni* s = nullptr;
+};
+
+// How position k of the whole-practice test is answered: 0 none, 1 right, 3 wrong.
+int Esito(int k) {
+    if (k == 10 || k == 20)
+        return 0;
+    return k % 9 == 0 ? 3 : 1;
+}
+
+} // namespace
+
+class TestFrmEsame : public QObject {
+    Q_OBJECT
+
+private slots:
+    void esercitazioneCompleta();
+    void simulazioneStandardFinoAlTempoScaduto();
+    void tempoScadutoMentreSiChiedeLaConferma();
+    void chiusura_data();
+    void chiusura();
+    void vaiADomanda();
+    void tasti();
+    void commentoEMarca();
+    void revisioneDellaSimulazioneUfficiale();
+    void sessioneVuota();
+};
+
+void TestFrmEsame::esercitazioneCompleta() {
+    Prova p;
+    p.w->findChild<QAction*>("mnuStudioEserc")->trigger();
+    QVERIFY(p.e());
+    p.w->Pulsante(20)->trigger();
+    QCOMPARE(p.Trova<QPlainTextEdit>("txtRisp(3)")->font().pointSizeF(), p.g.DimCarattere);
+    QCOMPARE(p.e()->windowTitle(), "Esercitazione");
+    QVERIFY(!p.w->findChild<QAction*>("mnuStudio")->isEnabled());
+    QCOMPARE(p.Pannello(1), "   45  Domande a cui rispondere");
+    QCOMPARE(p.Titolo(), "Domanda N°     1   su 45");
+    QCOMPARE(p.Trova<QPlainTextEdit>("txtDom")->toPlainText(),
+             "Domanda " + QString::number(p.Q(1)));
+
+    for (int k = 1; k <= 45; ++k) {
+        if (k > 1)
+            p.Trova("comAvanti")->click();
+        if (k == 5)
+            p.Risp(p.Sbagliata(k))->click(); // changed below: one answer only
+        if (Esito(k))
+            p.Risp(Esito(k) == 1 ? p.Esatta(k) : p.Sbagliata(k))->click();
+        if (k == 5)
+            QCOMPARE(p.Pannello(2), "    5  Domande a cui si è risposto");
+        if (k == 9) {
+            p.Trova("comCorreggi")->click();
+            QCOMPARE(p.Trova<QLabel>("labRisp")->text(), "Risposta sbagliata");
+            QVERIFY(p.Trova<QLabel>("labRisp")->isVisible());
+        }
+    }
+    QVERIFY(!p.Trova("comAvanti")->isEnabled());
+    QVERIFY(p.Trova("comIndietro")->isEnabled());
+    QCOMPARE(p.Pannello(1), "    2  Domande a cui rispondere");
+
+    p.ui.risposte = {Risposta::Si};
+    p.Trova("comCorrTot")->click();
+    QCOMPARE(p.Testi(), QStringList{"Non hai risposto a 2 domande!\nVuoi concludere "
+                                    "antipicatamente\nl'esercitazione?"});
+    QCOMPARE(p.ui.messaggi[0].pulsanti, Interazione::Pulsanti::SiNo);
+    QVERIFY(p.s->Risultati() && p.s->Risultati()->isVisible());
+    QCOMPARE(p.s->Risultati()->windowTitle(), "Risposte alle 45 domande");
+    QCOMPARE((QStringList{p.Ris(4), p.Ris(8), p.Ris(12), p.Ris(14)}),
+             (QStringList{"   38", "    2", "    5", "  45585 "}));
+    QVERIFY(!p.Risp(1)->isEnabled());
+    QVERIFY(p.Trova("comSaltaErrata(2)")->isVisible() && p.Trova("comSaltaErrata(2)")->isEnabled());
+    p.Trova("comSaltaErrata(2)")->click();
+    QCOMPARE(p.Titolo(), "Domanda N°     9   su 45");
+    QCOMPARE(p.Trova<QLabel>("labRisp")->text(), "Risposta sbagliata");
+
+    // Not yet archived: closing asks again, scores again and stays open.
+    p.ui.risposte = {Risposta::Si};
+    QVERIFY(!p.Chiudi());
+    QCOMPARE(p.ui.messaggi.size(), 2);
+    QVERIFY(p.s->Risultati()->isVisible());
+    QCOMPARE(p.g.RisArchivio(4, 1), 0);
+
+    p.s->Risultati()->findChild<QPushButton*>("comOk")->click();
+    QCOMPARE((QList<int>{p.g.RisArchivio(4, 1), p.g.RisArchivio(4, 2), p.g.RisArchivio(4, 3)}),
+             (QList<int>{38, 2, 5}));
+    QVERIFY(p.Chiudi());
+    QVERIFY(!p.s->Finestra());
+    QVERIFY(p.w->findChild<QAction*>("mnuStudio")->isEnabled());
+    QVERIFY(!p.w->Pannello(1)->isVisible());
+    for (int k = 1; k <= 45; ++k) {
+        const int o = Esito(k) ? Esito(k) : 2;
+        QCOMPARE(p.g.StatoDomande(p.Q(k), 1), o);
+        QCOMPARE(p.g.Frequenze(p.Q(k), o), 1);
+        QCOMPARE(p.g.Frequenze(p.Q(k), 0), 1);
+    }
+    QCOMPARE(p.g.ArchivioSalvato, 0);
+    // The pool is counted again on the recorded outcomes.
+    QCOMPARE((QList<int>{p.g.DomTipArch(4, 1), p.g.DomTipArch(4, 2), p.g.DomTipArch(4, 3)}),
+             (QList<int>{38, 2, 5}));
+}
+
+void TestFrmEsame::simulazioneStandardFinoAlTempoScaduto() {
+    Prova p;
+    p.g.TempoEsame = 3;
+    p.g.SalvaAut = -1;
+    p.w->Pulsante(8)->trigger();
+    QCOMPARE(p.e()->windowTitle(), "Simulazione esame");
+    QCOMPARE(p.Trova<QLabel>("labTempo")->text(), "  0:03");
+    QVERIFY(p.Trova("comInizio")->isVisible());
+    QVERIFY(!p.Trova("comFine")->isVisible() && !p.Trova("comCorrTot")->isVisible());
+    QVERIFY(!p.Risp(1)->isEnabled());
+    QVERIFY(p.Trova<QPlainTextEdit>("txtDom")->toPlainText().isEmpty());
+    QTest::keyClick(p.e(), Qt::Key_1);
+    QCOMPARE(p.g.DomEstratte(7, 1), 0);
+
+    p.Trova("comInizio")->click();
+    QVERIFY(p.Trova("comFine")->isVisible());
+    QVERIFY(p.Trova<QTimer>("Timer1")->isActive());
+    QTest::keyClick(p.e(), Qt::Key(Qt::Key_0 + p.Esatta(1)));
+    QTest::keyClick(p.e(), Qt::Key_PageDown);
+    QTest::keyClick(p.e(), Qt::Key(Qt::Key_0 + p.Sbagliata(2)));
+
+    p.e()->Timer1_Timer();
+    QCOMPARE(p.Trova<QLabel>("labTempo")->text(), "  0:02");
+    p.e()->Timer1_Timer();
+    QVERIFY(p.ui.messaggi.isEmpty());
+    p.e()->Timer1_Timer();
+    QCOMPARE(p.Testi(), QStringList{"Tempo a disposizione scaduto!"});
+    QVERIFY(!p.Trova<QTimer>("Timer1")->isActive());
+    QVERIFY(p.s->Risultati()->isVisible());
+    QCOMPARE((QStringList{p.Ris(4), p.Ris(8), p.Ris(12)}),
+             (QStringList{"    1", "   43", "    1"}));
+    QVERIFY(p.Trova("comEsci")->isVisible() && p.Trova("comFine")->isVisible());
+    QCOMPARE(p.Trova("comFine")->text(), "Mostra punteggio");
+    QVERIFY(!p.Risp(2)->isEnabled());
+    QCOMPARE(p.g.SessioneConclusa, -1);
+    QCOMPARE(p.ui.attese,
+             (QStringList{"Salvataggio archivio in corso", "Salvataggio frequenze in  corso"}));
+    QVERIFY(QFile::exists(p.c.Percorso("Archivio1.gle")));
+    QVERIFY(QFile::exists(p.c.Percorso("Frequenze1.fre")));
+    p.e()->Timer1_Timer(); // a late tick changes nothing
+    QCOMPARE(p.ui.messaggi.size(), 1);
+
+    // "Mostra punteggio" asks again and scores the same answers; OK archives them once.
+    p.ui.risposte = {Risposta::Si};
+    p.Trova("comFine")->click();
+    QCOMPARE(p.ui.messaggi.size(), 2);
+    QCOMPARE(p.Ris(8), "   43");
+    p.s->Risultati()->findChild<QPushButton*>("comOk")->click();
+    p.Trova("comFine")->click();
+    QCOMPARE(p.ui.messaggi.size(), 2);
+    QVERIFY(!p.s->Risultati()->findChild<QGroupBox*>("Frame1")->isVisible());
+    p.s->Risultati()->findChild<QPushButton*>("comOk")->click();
+    QCOMPARE(p.g.RisArchivio(4, 2), 43);
+
+    p.Trova("comEsci")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!p.s->Finestra());
+    QCOMPARE(p.g.StatoDomande(p.Q(1), 1), 1);
+    QCOMPARE(p.g.StatoDomande(p.Q(2), 1), 3);
+    QCOMPARE(p.g.StatoDomande(p.Q(3), 1), 2);
+}
+
+// The clock runs on while the end of the exam is being confirmed: when time runs out meanwhile,
+// the session is scored once.
+void TestFrmEsame::tempoScadutoMentreSiChiedeLaConferma() {
+    Prova p;
+    p.g.TempoEsame = 2;
+    p.s->SimulazioneStandard();
+    p.Trova("comInizio")->click();
+    QSignalSpy punteggi(p.e(), &frmEsame::CalcolaRisultati);
+    p.ui.durante = [&p] {
+        p.e()->Timer1_Timer();
+        p.e()->Timer1_Timer();
+    };
+    p.ui.risposte = {Risposta::Ok, Risposta::Si};
+    p.Trova("comFine")->click();
+    QCOMPARE(p.Testi(), (QStringList{"Tempo a disposizione scaduto!", TestoConferma(45, 1)}));
+    QCOMPARE(punteggi.size(), 1);
+    QCOMPARE(p.g.SessioneConclusa, -1);
+}
+
+void TestFrmEsame::chiusura_data() {
+    QTest::addColumn<bool>("simulazione");
+    QTest::addColumn<QString>("azioni"); // I start, T total correction, O OK, X results closed
+    QTest::addColumn<int>("risposta");   // to the confirmation of the closing, if asked
+    QTest::addColumn<bool>("chiusa");
+    QTest::addColumn<int>("domande");    // messages of the closing attempt
+    QTest::addColumn<bool>("risultati"); // results dialog on screen afterwards
+    const int no = int(Risposta::No), si = int(Risposta::Si);
+    QTest::newRow("simulazione mai iniziata") << true << "" << no << true << 0 << false;
+    QTest::newRow("simulazione in corso, No") << true << "I" << no << false << 1 << false;
+    QTest::newRow("simulazione in corso, Sì") << true << "I" << si << false << 1 << true;
+    QTest::newRow("esercitazione in corso, No") << false << "" << no << false << 1 << false;
+    QTest::newRow("esercitazione in corso, Sì") << false << "" << si << false << 1 << true;
+    QTest::newRow("risultati non confermati") << false << "TX" << si << false << 1 << true;
+    QTest::newRow("risultati confermati") << false << "TO" << no << true << 0 << false;
+    QTest::newRow("simulazione archiviata") << true << "IFO" << no << true << 0 << false;
+}
+
+// Nothing answered: every ending asks its confirmation, answered Yes before the attempt.
+void TestFrmEsame::chiusura() {
+    QFETCH(bool, simulazione);
+    QFETCH(QString, azioni);
+    QFETCH(int, risposta);
+    QFETCH(bool, chiusa);
+    QFETCH(int, domande);
+    QFETCH(bool, risultati);
+    Prova p;
+    simulazione ? p.s->SimulazioneStandard() : p.s->Esercitazione();
+    for (const QChar a : azioni) {
+        p.ui.risposte = {Risposta::Si};
+        if (a == u'I')
+            p.Trova("comInizio")->click();
+        else if (a == u'T')
+            p.Trova("comCorrTot")->click();
+        else if (a == u'F')
+            p.Trova("comFine")->click();
+        else if (a == u'O')
+            p.s->Risultati()->findChild<QPushButton*>("comOk")->click();
+        else if (a == u'X')
+            p.s->Risultati()->close();
+    }
+    p.ui.messaggi.clear();
+    p.ui.risposte = {Risposta(risposta)};
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QCOMPARE(p.Chiudi(), chiusa);
+    QCOMPARE(p.ui.messaggi.size(), domande);
+    QCOMPARE(bool(p.s->Risultati()) && p.s->Risultati()->isVisible(), risultati);
+    if (!chiusa)
+        return;
+    QVERIFY(!p.s->Finestra());
+    // A simulation never started records nothing; the others record every question.
+    const bool registrata = azioni.contains(u'O');
+    for (int k = 1; k <= 45; ++k) {
+        QCOMPARE(p.g.StatoDomande(p.Q(k), 1), registrata ? 2 : 0);
+        QCOMPARE(p.g.Frequenze(p.Q(k), 2), registrata ? 1 : 0);
+    }
+}
+
+void TestFrmEsame::vaiADomanda() {
+    Prova p;
+    p.s->Esercitazione();
+    auto* txtVaiA = p.Trova<QLineEdit>("txtVaiA");
+    const auto vai = [&](int numero) {
+        txtVaiA->clear();
+        QTest::keyClicks(txtVaiA, QString::number(numero));
+        p.Trova("comVaiA")->click();
+    };
+
+    vai(p.Q(7));
+    QCOMPARE(p.Titolo(), "Domanda N°     7   su 45");
+    QCOMPARE(p.g.NumDomande, 45);
+    QVERIFY(p.Trova("comAvanti")->isEnabled() && p.Trova("comIndietro")->isEnabled());
+
+    QSet<int> estratte;
+    for (int k = 1; k <= 45; ++k)
+        estratte.insert(p.Q(k));
+    int fuori = 1;
+    while (estratte.contains(fuori))
+        ++fuori;
+    const int livello = p.g.Domande[size_t(fuori)].Livello;
+    vai(fuori);
+    QCOMPARE(p.g.NumDomande, 46);
+    QCOMPARE(p.g.NumDomLiv[size_t(livello)], (QList<int>{0, 24, 16, 5})[livello] + 1);
+    QCOMPARE(p.Titolo(), "Domanda N°    46   su 46");
+    QCOMPARE(p.Pannello(1), "   46  Domande a cui rispondere");
+    QVERIFY(!p.Trova("comAvanti")->isEnabled() && p.Trova("comIndietro")->isEnabled());
+
+    int senzaLivello = fuori + 1;
+    while (estratte.contains(senzaLivello))
+        ++senzaLivello;
+    p.g.Domande[size_t(senzaLivello)].Livello = 0;
+    vai(senzaLivello);
+    vai(121);
+    QCOMPARE(p.Testi(), (QStringList{"Domanda non disponibile in archivio!",
+                                     "Domanda non disponibile in archivio!"}));
+    QCOMPARE(p.ui.messaggi[0].icona, Interazione::Icona::Esclamazione);
+    QCOMPARE(p.g.NumDomande, 46);
+
+    // Neighbours at both ends of the bank.
+    vai(1);
+    QCOMPARE(p.Trova("comAIRifGU(1)")->text(), "<< 0");
+    QVERIFY(!p.Trova("comAIRifGU(1)")->isEnabled());
+    vai(120);
+    QCOMPARE(p.Trova("comAIRifGU(2)")->text(), " 120 >>");
+    QVERIFY(!p.Trova("comAIRifGU(2)")->isEnabled());
+    p.Trova("comAIRifGU(1)")->click();
+    QCOMPARE(p.Trova<QPlainTextEdit>("txtDom")->toPlainText(), "Domanda 119");
+
+    // Only digits enter; 0, values above 10000 and long numbers empty the box.
+    txtVaiA->clear();
+    QTest::keyClicks(txtVaiA, "a-9");
+    QCOMPARE(txtVaiA->text(), "9");
+    for (const char* testo : {"0", "10001"}) {
+        txtVaiA->clear();
+        QTest::keyClicks(txtVaiA, testo);
+        QCOMPARE(txtVaiA->text(), QString());
+    }
+    txtVaiA->setText("123456");
+    QCOMPARE(txtVaiA->text(), QString());
+    txtVaiA->clear();
+    QTest::keyClicks(txtVaiA, "9999");
+    QCOMPARE(txtVaiA->text(), "9999");
+}
+
+void TestFrmEsame::tasti() {
+    Prova p;
+    p.s->Esercitazione();
+    QVERIFY(QTest::qWaitForWindowActive(p.w.get()));
+    frmEsame* e = p.e();
+    QTest::keyClick(e, Qt::Key_3);
+    QCOMPARE(p.g.DomEstratte(7, 1), 3);
+    QCOMPARE(p.Pannello(2), "    1  Domande a cui si è risposto");
+    QTest::keyClick(e, Qt::Key_2, Qt::KeypadModifier);
+    QCOMPARE(p.g.DomEstratte(7, 1), 2);
+    QTest::keyClick(e, Qt::Key_4, Qt::ControlModifier);
+    QCOMPARE(p.g.DomEstratte(7, 1), 2);
+    QTest::keyClick(e, Qt::Key_PageUp); // already on the first question
+    QCOMPARE(p.Titolo(), "Domanda N°     1   su 45");
+    QTest::keyClick(p.Trova<QPlainTextEdit>("txtDom"), Qt::Key_PageDown);
+    QCOMPARE(p.Titolo(), "Domanda N°     2   su 45");
+    QTest::keyClick(p.Trova("comCorreggi"), Qt::Key_1);
+    QCOMPARE(p.g.DomEstratte(7, 2), 1);
+    QTest::keyClick(e, Qt::Key_PageUp);
+    QCOMPARE(p.Titolo(), "Domanda N°     1   su 45");
+
+    // Typing in the two boxes is never taken over.
+    auto* commento = p.Trova<QPlainTextEdit>("txtCommento");
+    QTest::keyClick(commento, Qt::Key_4);
+    QTest::keyClick(commento, Qt::Key_PageDown);
+    QCOMPARE(commento->toPlainText(), "4");
+    QTest::keyClick(p.Trova<QLineEdit>("txtVaiA"), Qt::Key_3);
+    QCOMPARE(p.Trova<QLineEdit>("txtVaiA")->text(), "3");
+    QCOMPARE(p.g.DomEstratte(7, 1), 2);
+    QCOMPARE(p.Titolo(), "Domanda N°     1   su 45");
+
+    // Alt+C is "&Correggi risposta".
+    QTest::keyClick(e, Qt::Key_C, Qt::AltModifier);
+    QTRY_COMPARE(p.Trova<QLabel>("labRisp")->text(), TestoEsito(2, int16_t(p.Esatta(1))));
+    QVERIFY(p.ui.messaggi.isEmpty());
+
+    for (int k = 1; k < 50; ++k)
+        QTest::keyClick(e, Qt::Key_PageDown);
+    QCOMPARE(p.Titolo(), "Domanda N°    45   su 45");
+
+    p.ui.risposte = {Risposta::Si};
+    p.Trova("comCorrTot")->click();
+    QTest::keyClick(e, Qt::Key_1);
+    QCOMPARE(p.g.DomEstratte(7, 45), 0);
+    QTest::keyClick(e, Qt::Key_PageUp);
+    QCOMPARE(p.Titolo(), "Domanda N°    44   su 45");
+}
+
+void TestFrmEsame::commentoEMarca() {
+    Prova p;
+    p.g.StatoDomande(p.Q(1), 3) = 2;
+    p.s->Esercitazione();
+    QVERIFY(QTest::qWaitForWindowActive(p.w.get()));
+    auto* commento = p.Trova<QPlainTextEdit>("txtCommento");
+    commento->setFocus();
+    QCOMPARE(commento->palette().color(QPalette::Text), QColor(255, 0, 0));
+    QTest::keyClicks(commento, "Art. 1376");
+    p.Trova("comAvanti")->setFocus();
+    QCOMPARE(p.g.Commenti[size_t(p.Q(1))], QByteArray("Art. 1376").leftJustified(400, ' '));
+    QVERIFY(commento->palette().color(QPalette::Text) != QColor(255, 0, 0));
+
+    // A click that leaves the focus where it is still stores the comment on its question.
+    p.Trova("comAvanti")->click();
+    QCOMPARE(commento->toPlainText(), QString());
+    QTest::keyClicks(commento, "nota");
+    p.Trova("comAvanti")->click();
+    QCOMPARE(p.g.Commenti[size_t(p.Q(2))], QByteArray("nota").leftJustified(400, ' '));
+    QCOMPARE(p.g.Commenti[size_t(p.Q(3))], QByteArray(400, '\0'));
+    p.Trova("comIndietro")->click();
+    p.Trova("comIndietro")->click();
+    QCOMPARE(commento->toPlainText(), "Art. 1376");
+
+    auto* marca = p.Trova<QCheckBox>("chkMarca");
+    QVERIFY(!marca->isChecked());
+    marca->click();
+    QCOMPARE(p.g.StatoDomande(p.Q(1), 2), 1);
+    QCOMPARE(p.g.StatoDomande(p.Q(1), 3), 0);
+    p.Trova("comAvanti")->click();
+    QVERIFY(!marca->isChecked());
+    p.Trova("comIndietro")->click();
+    QVERIFY(marca->isChecked());
+    QCOMPARE(p.g.StatoDomande(p.Q(2), 2), 0);
+}
+
+// After the official-style simulation: the review window in its state, hidden, then the results
+// dialog in front of it.
+void TestFrmEsame::revisioneDellaSimulazioneUfficiale() {
+    Prova p;
+    for (int k = 1; k <= 45; ++k)
+        p.g.DomEstratte(7, k) = int16_t(k % 3 == 0 ? 0 : k % 3 == 1 ? p.Esatta(k) : p.Sbagliata(k));
+    p.g.SessioneConclusa = -1;
+    p.g.RevisioneUff = -1;
+    p.g.RisDaArchiviare = -1;
+    frmEsame* e = p.s->ApriRevisione();
+    QVERIFY(e && !e->isVisible());
+    p.s->CalcolaRisultati();
+    QVERIFY(e->isVisible());
+    QVERIFY(p.s->Risultati()->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), p.s->Risultati());
+    QCOMPARE(e->windowTitle(), "Risultati simulazione esame ufficiale");
+    QCOMPARE(p.g.DomEstratte(7, 1), p.Esatta(1));
+    QCOMPARE(p.Trova<QLabel>("labRisp")->text(), "Risposta esatta");
+    QVERIFY(!p.Risp(1)->isEnabled());
+    QVERIFY(p.Trova("comFine")->isVisible() && p.Trova("comEsci")->isVisible());
+    QCOMPARE(p.Trova("comFine")->text(), "Mostra punteggio");
+    QVERIFY(!p.Trova("comVaiA")->isVisible() && !p.Trova("comCorrTot")->isVisible());
+    QVERIFY(p.Trova("comSaltaErrata(1)")->isVisible());
+    QCOMPARE((QStringList{p.Ris(4), p.Ris(8), p.Ris(12)}),
+             (QStringList{"   15", "   15", "   15"}));
+
+    QVERIFY(!p.Chiudi()); // no confirmation in the review, the results come back
+    QVERIFY(p.ui.messaggi.isEmpty());
+    p.s->Risultati()->findChild<QPushButton*>("comOk")->click();
+    QVERIFY(p.Chiudi());
+    QCOMPARE(p.g.RevisioneUff, 0);
+    QCOMPARE(p.g.StatoDomande(p.Q(1), 1), 1);
+    QCOMPARE(p.g.StatoDomande(p.Q(2), 1), 3);
+    QCOMPARE(p.g.StatoDomande(p.Q(3), 1), 2);
+}
+
+// Nothing drawn (every level lowered to none): no window opens.
+void TestFrmEsame::sessioneVuota() {
+    Prova p;
+    p.g.DomEstratte.Dimensiona(7, 0);
+    p.g.NumDomande = 0;
+    p.s->Esercitazione();
+    QVERIFY(!p.s->Finestra());
+    QCOMPARE(p.Testi(), QStringList{"Non ci sono domande estratte per la sessione!\n"
+                                    "Modificare le opzioni dell'esame."});
+    QVERIFY(p.w->findChild<QAction*>("mnuStudio")->isEnabled());
+}
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir runtime;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    TestFrmEsame test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "TestFrmEsame.moc"

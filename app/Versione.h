@@ -12,6 +12,4 @@ inline QString TestoVersione() {
 
 inline QString TitoloApplicazione() { return QStringLiteral("Velmira"); }
 inline QString NomeAzienda() { return QStringLiteral("Velmira Software"); }
-inline QString NoteLegali() {
-    return QStringLiteral("Copyright © 2007 Velmira Software");
-}
+inline QString NoteLegali() { return QStringLiteral("Copyright © 2007 Velmira Software"); }

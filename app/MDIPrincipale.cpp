@@ -14,6 +14,7 @@
 #include "app/frmInformazioniSu.h"
 #include "selection/Estrazione.h"
 #include "selection/frmPunteggio.h"
+#include "sessions/Sessioni.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -44,7 +45,8 @@ MDIPrincipale::MDIPrincipale(Globali& g, Interazione* ui, Dialoghi* dialoghi)
     : g_(g), uiPropria_(ui ? nullptr : std::make_unique<InterazioneQt>(this)),
       ui_(ui ? ui : uiPropria_.get()),
       dialoghiPropri_(dialoghi ? nullptr : std::make_unique<DialoghiQt>(this)),
-      dialoghi_(dialoghi ? dialoghi : dialoghiPropri_.get()), pctSfondo_(new AreaSfondo(this)) {
+      dialoghi_(dialoghi ? dialoghi : dialoghiPropri_.get()), pctSfondo_(new AreaSfondo(this)),
+      sessioni_(new Sessioni(*this, g)) {
     setObjectName(QStringLiteral("MDIPrincipale"));
     setWindowTitle(QStringLiteral("Velmira"));
     // The bars are shown and hidden through the View menu only, so its check marks stay true.
@@ -95,9 +97,9 @@ QHash<QString, MDIPrincipale::Comando> MDIPrincipale::CreaMenu() {
         {1, "mnuFileSepArchivio", "-", "", true, nullptr},
         {1, "mnuFileEsci", "&Esci", "", false, &MDIPrincipale::Esci},
         {0, "mnuStudio", "&Studio", "", false, nullptr},
-        {1, "mnuStudioEserc", "&Esercitazione", "", false, nullptr},
+        {1, "mnuStudioEserc", "&Esercitazione", "", false, &MDIPrincipale::Esercitazione},
         {1, "mnuStudioSimEsame", "&Simulazione esame", "", false, nullptr},
-        {2, "mnuStudioSimEsaStand", "&Standard", "", false, nullptr},
+        {2, "mnuStudioSimEsaStand", "&Standard", "", false, &MDIPrincipale::SimulazioneStandard},
         {2, "mnuStudioSimEsaUff", "&Ufficiale", "", false, nullptr},
         {0, "mnuVisualizza", "&Visualizza", "", false, nullptr},
         {1, "mnuVisGrafico", "&Grafico", "", false, nullptr},
@@ -417,6 +419,10 @@ void MDIPrincipale::DiminuisciCarattere() {
     DiminuisciDimCarattere(g_);
     emit DimCarattereCambiata(g_.DimCarattere);
 }
+
+void MDIPrincipale::Esercitazione() { sessioni_->Esercitazione(); }
+
+void MDIPrincipale::SimulazioneStandard() { sessioni_->SimulazioneStandard(); }
 
 void MDIPrincipale::Punteggio() {
     if (!punteggio_) {

@@ -16,6 +16,7 @@ class QLabel;
 class QMdiArea;
 class QToolBar;
 class frmInformazioniSu;
+class Sessioni;
 class frmPunteggio;
 struct Globali;
 
@@ -101,6 +102,8 @@ private:
     void BarraStrumenti();
     void BarraStato();
     void Punteggio();
+    void Esercitazione();
+    void SimulazioneStandard();
     void Guida();
     void Informazioni();
     void AumentaCarattere();
@@ -120,5 +123,6 @@ private:
     bool sessioneAperta_ = false;
     bool simulazioneUfficiale_ = true;
     QPointer<frmPunteggio> punteggio_;
+    Sessioni* sessioni_;
     QPointer<frmInformazioniSu> informazioni_;
 };

@@ -57,6 +57,7 @@ std::unique_ptr<MDIPrincipale> AvviaProgramma(Globali& g, Interazione* interazio
     MarcaCandidate(g);
     ContaTipArch(g);
     CreaListe(g, ui);
+    principale->AbilitaSimulazioneUfficiale(); // the lists may have lowered the session's size
     EstraiDomande(g, ui);
     return principale;
 }

@@ -55,6 +55,8 @@ private slots:
                                     << "," << false;
         QTest::newRow("11 invio") << 11 << "1"
                                   << "\r" << false;
+        QTest::newRow("11 cifra araba") << 11 << "1" << QString(QChar(0x0663)) << false;
+        QTest::newRow("11 cifra larga") << 11 << "1" << QString(QChar(0xFF11)) << false;
         QTest::newRow("12 virgola") << 12 << "1"
                                     << "," << true;
         QTest::newRow("12 seconda virgola") << 12 << "1,5"

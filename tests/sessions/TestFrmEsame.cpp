@@ -1,6 +1,9 @@
 #include "CartellaProva.h"
 #include "InterazioneFinta.h"
 #include "app/MDIPrincipale.h"
+#include "app/Uscita.h"
+#include "archives/Archivio.h"
+#include "archives/Frequenze.h"
 #include "selection/Estrazione.h"
 #include "selection/Pool.h"
 #include "sessions/Esame.h"
@@ -201,6 +204,20 @@ void TestFrmEsame::esercitazioneCompleta() {
     // The pool is counted again on the recorded outcomes.
     QCOMPARE((QList<int>{p.g.DomTipArch(4, 1), p.g.DomTipArch(4, 2), p.g.DomTipArch(4, 3)}),
              (QList<int>{38, 2, 5}));
+
+    // Leaving the program with "Sì" writes the outcomes to both archives.
+    p.ui.risposte = {Risposta::Si};
+    QVERIFY(!EsciProgramma(p.g, p.ui));
+    CartellaProva letta;
+    letta.g.TotDomande = p.g.TotDomande;
+    QVERIFY(CaricaSalvaArchivio(letta.g, p.ui, 0, 120, p.g.ArchiviRecenti[1]));
+    QVERIFY(CaricaSalvaFrequenze(letta.g, p.ui, 0, 120, p.g.FileFrequenze));
+    QCOMPARE(letta.g.RisArchivio, p.g.RisArchivio);
+    for (int k = 1; k <= 45; ++k) {
+        QCOMPARE(letta.g.StatoDomande(p.Q(k), 1), p.g.StatoDomande(p.Q(k), 1));
+        for (int f = 0; f <= 3; ++f)
+            QCOMPARE(letta.g.Frequenze(p.Q(k), f), p.g.Frequenze(p.Q(k), f));
+    }
 }
 
 void TestFrmEsame::simulazioneStandardFinoAlTempoScaduto() {

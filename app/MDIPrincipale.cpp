@@ -100,7 +100,7 @@ QHash<QString, MDIPrincipale::Comando> MDIPrincipale::CreaMenu() {
         {1, "mnuStudioEserc", "&Esercitazione", "", false, &MDIPrincipale::Esercitazione},
         {1, "mnuStudioSimEsame", "&Simulazione esame", "", false, nullptr},
         {2, "mnuStudioSimEsaStand", "&Standard", "", false, &MDIPrincipale::SimulazioneStandard},
-        {2, "mnuStudioSimEsaUff", "&Ufficiale", "", false, nullptr},
+        {2, "mnuStudioSimEsaUff", "&Ufficiale", "", false, &MDIPrincipale::SimulazioneUfficiale},
         {0, "mnuVisualizza", "&Visualizza", "", false, nullptr},
         {1, "mnuVisGrafico", "&Grafico", "", false, nullptr},
         {1, "mnuVisSep", "-", "", false, nullptr},
@@ -423,6 +423,8 @@ void MDIPrincipale::DiminuisciCarattere() {
 void MDIPrincipale::Esercitazione() { sessioni_->Esercitazione(); }
 
 void MDIPrincipale::SimulazioneStandard() { sessioni_->SimulazioneStandard(); }
+
+void MDIPrincipale::SimulazioneUfficiale() { sessioni_->SimulazioneUfficiale(); }
 
 void MDIPrincipale::Punteggio() {
     if (!punteggio_) {

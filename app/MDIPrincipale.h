@@ -104,6 +104,7 @@ private:
     void Punteggio();
     void Esercitazione();
     void SimulazioneStandard();
+    void SimulazioneUfficiale();
     void Guida();
     void Informazioni();
     void AumentaCarattere();

@@ -9,6 +9,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -55,6 +57,7 @@ private slots:
     void tempoScadutoESalvataggio_data();
     void tempoScadutoESalvataggio();
     void sessioneVuota();
+    void comandiDelMenuEDellaBarra();
 };
 
 // A whole test: answers confirmed sure and doubtful, a choice never confirmed, the exit in two
@@ -170,6 +173,34 @@ void TestAvvioUfficiale::sessioneVuota() {
     QVERIFY(!aperta);
     QCOMPARE(ui.messaggi.size(), 1);
     QVERIFY(!s.Finestra());
+}
+
+// "&Ufficiale" and toolbar button 9 run the test, then the review opens in the main window's area.
+void TestAvvioUfficiale::comandiDelMenuEDellaBarra() {
+    for (const bool menu : {true, false}) {
+        CartellaProva c;
+        InterazioneFinta ui;
+        SorteggioProva(c.g, ui, 24, 16, 5);
+        c.g.TempoEsame = 1;
+        MDIPrincipale principale(c.g, &ui);
+        principale.ImpostaStatoIniziale();
+        principale.show();
+        QAction* comando =
+            menu ? principale.findChild<QAction*>("mnuStudioSimEsaUff") : principale.Pulsante(9);
+        QVERIFY(comando->isEnabled());
+        bool aperta = false;
+        Sulla<frmDemoCNN>([&](frmDemoCNN* w) {
+            aperta = true;
+            Rispondi(w, 0, 0);
+            w->Timer1Scatto();
+        });
+        comando->trigger();
+        QVERIFY(aperta);
+        QCOMPARE(principale.Area()->subWindowList().size(), 1);
+        QCOMPARE(principale.Area()->subWindowList()[0]->widget()->windowTitle(),
+                 "Risultati simulazione esame ufficiale");
+        QVERIFY(principale.findChild<QDialog*>("frmRisultati"));
+    }
 }
 
 int main(int argc, char** argv) {

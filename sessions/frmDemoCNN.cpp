@@ -141,6 +141,8 @@ frmDemoCNN::frmDemoCNN(Globali& g, Interazione& ui, QWidget* parent)
     prbTemp_->setRange(0, std::max<int>(g.TempoEsame, 1));
     prbTemp_->setValue(0);
     Aggiorna();
+    // The test starts by showing the first question.
+    comVisualizzaQuesito_->setFocus();
 }
 
 void frmDemoCNN::CreaControlli() {
@@ -411,14 +413,18 @@ void frmDemoCNN::Visualizza() {
     Aggiorna();
 }
 
+// The focus follows the test's steps, so that Space does the next one: show, then confirm as sure.
 void frmDemoCNN::Scegli(int i) {
-    prova_.Scegli(i);
+    const bool scelta = prova_.Scegli(i);
     Aggiorna();
+    if (scelta)
+        comCerta_->setFocus();
 }
 
 void frmDemoCNN::Sposta(int verso) {
     prova_.Sposta(verso, ui_);
     Aggiorna();
+    comVisualizzaQuesito_->setFocus();
 }
 
 void frmDemoCNN::Statistica() {

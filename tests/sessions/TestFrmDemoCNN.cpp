@@ -416,6 +416,16 @@ void TestFrmDemoCNN::tasti() {
     QCOMPARE(ui_.messaggi.size(), 1);
     QCOMPARE(Testo("LabNumQuesito"), " 2 ");
     QCOMPARE(int(c_->g.DomEstratte(7, 1)), 3);
+
+    // The focus follows the steps: Space shows the question, a digit chooses, Space confirms.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(Visibile("txtDom"));
+    QTest::keyClick(w_.get(), Qt::Key_4);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(int(c_->g.DomEstratte(7, 2)), 4);
+    QCOMPARE(ColorePosto(2), Sicura());
+    QCOMPARE(ui_.messaggi.size(), 1);
+
     QTest::keyClick(w_.get(), Qt::Key_PageUp);
     QCOMPARE(Testo("LabNumQuesito"), " 1 ");
     QCOMPARE(Scelte(), "0010");

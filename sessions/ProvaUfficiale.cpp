@@ -142,11 +142,6 @@ void ProvaUfficiale::Ritira() {
     g_.DomEstratte(7, quesito_) = 0;
 }
 
-QString ProvaUfficiale::TestoTempo(int32_t secondi) {
-    secondi = std::max(secondi, int32_t(0));
-    return QStringLiteral("  %1:%2").arg(secondi / 60).arg(secondi % 60, 2, 10, QLatin1Char('0'));
-}
-
 QString ProvaUfficiale::TestoNumQuesito(int n) { return QStringLiteral(" %1 ").arg(n); }
 
 QString ProvaUfficiale::TestoStatoRisposte(const QDateTime& quando) {

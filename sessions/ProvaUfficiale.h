@@ -74,7 +74,6 @@ public:
 
     Conteggi ContaStatoRisposte() const;
 
-    static QString TestoTempo(int32_t secondi);
     static QString TestoNumQuesito(int n);
     static QString TestoStatoRisposte(const QDateTime& quando);
     static QString TestoConferma(int n);

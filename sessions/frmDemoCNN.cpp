@@ -5,6 +5,7 @@
 #include "app/Copertina.h"
 #include "app/Globali.h"
 #include "app/Twip.h"
+#include "sessions/Esame.h"
 #include "sessions/frmDemoCNNUscita.h"
 
 #include <QApplication>
@@ -381,7 +382,7 @@ void frmDemoCNN::Aggiorna() {
                                            : QStringLiteral(":/uff/statistica.svg")));
     comStatistica_->setIconSize(comStatistica_->size() - QSize(6, 6));
 
-    labTempo_->setText(ProvaUfficiale::TestoTempo(prova_.TempoResiduo()));
+    labTempo_->setText(TestoTempo(prova_.TempoResiduo()));
     prbTemp_->setValue(std::min(prova_.TempoTrascorso(), prbTemp_->maximum()));
     if (prova_.OrologioInMoto() && !Timer1_->isActive())
         Timer1_->start();
@@ -450,7 +451,7 @@ void frmDemoCNN::Termina() {
 
 void frmDemoCNN::Timer1Scatto() {
     const bool scaduto = prova_.Tick();
-    labTempo_->setText(ProvaUfficiale::TestoTempo(prova_.TempoResiduo()));
+    labTempo_->setText(TestoTempo(prova_.TempoResiduo()));
     prbTemp_->setValue(std::min(prova_.TempoTrascorso(), prbTemp_->maximum()));
     if (!scaduto)
         return;

@@ -58,6 +58,8 @@ void TestEsame::testi_data() {
     QTest::newRow("tempo") << TestoTempo(2700) << "  45:00";
     QTest::newRow("tempo, secondi") << TestoTempo(65) << "  1:05";
     QTest::newRow("tempo scaduto") << TestoTempo(0) << "  0:00";
+    QTest::newRow("tempo oltre l'ora") << TestoTempo(6000) << "  100:00";
+    QTest::newRow("tempo negativo") << TestoTempo(-1) << "  0:00";
     QTest::newRow("vicino inferiore") << TestoViciniInferiore(122) << "<< 122";
     QTest::newRow("vicino superiore") << TestoViciniSuperiore(124) << " 124 >>";
     QTest::newRow("non risposto") << TestoEsito(0, 2) << "Non hai risposto";

@@ -306,11 +306,6 @@ void TestProvaUfficiale::marca() {
 }
 
 void TestProvaUfficiale::testi() {
-    QCOMPARE(ProvaUfficiale::TestoTempo(2700), "  45:00");
-    QCOMPARE(ProvaUfficiale::TestoTempo(2699), "  44:59");
-    QCOMPARE(ProvaUfficiale::TestoTempo(65), "  1:05");
-    QCOMPARE(ProvaUfficiale::TestoTempo(6000), "  100:00");
-    QCOMPARE(ProvaUfficiale::TestoTempo(-1), "  0:00");
     QCOMPARE(ProvaUfficiale::TestoNumQuesito(7), " 7 ");
     QCOMPARE(ProvaUfficiale::TestoStatoRisposte(QDateTime(QDate(2024, 3, 5), QTime(9, 7, 4))),
              "Stato Risposte del 05/03/2024 alle ore 09:07:04");

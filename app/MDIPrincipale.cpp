@@ -12,6 +12,7 @@
 #include "app/Uscita.h"
 #include "app/frmGuida.h"
 #include "app/frmInformazioniSu.h"
+#include "archives/ComandiArchivio.h"
 #include "selection/Estrazione.h"
 #include "selection/frmPunteggio.h"
 #include "sessions/Sessioni.h"
@@ -76,7 +77,8 @@ QHash<QString, MDIPrincipale::Comando> MDIPrincipale::CreaMenu() {
         {1, "mnuFileNuovoArchivio", "&Nuovo archivio", "Ctrl+N", false, nullptr},
         {1, "mnuFileApriArchivio", "&Apri archivio", "Ctrl+O", false, nullptr},
         {1, "mnuFileSep1", "-", "", false, nullptr},
-        {1, "mnuFileSalvaArchivio", "&Salva archivio", "Ctrl+S", false, nullptr},
+        {1, "mnuFileSalvaArchivio", "&Salva archivio", "Ctrl+S", false,
+         &MDIPrincipale::SalvaArchivio},
         {1, "mnuFileSalvaArchivioAs", "Salva archivio &con nome", "", false, nullptr},
         {1, "mnuFileSep5", "-", "", false, nullptr},
         {1, "mnuFileArchivioFrequenze", "Archivio &frequenze", "", false, nullptr},
@@ -447,6 +449,8 @@ void MDIPrincipale::Informazioni() {
     informazioni_->raise();
     informazioni_->activateWindow();
 }
+
+void MDIPrincipale::SalvaArchivio() { SalvaArchivi(g_, *ui_); }
 
 void MDIPrincipale::Miscelazione() { EstraiDomande(g_, *ui_); }
 

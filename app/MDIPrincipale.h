@@ -90,6 +90,7 @@ private:
     void Massimizza();
 
     void Esci();
+    void SalvaArchivio();
     void Miscelazione();
     void SalvataggioAutomatico();
     void ScegliCarattere();

@@ -416,6 +416,30 @@ private slots:
         QCOMPARE(f.c.g.DomEstratte.UltimaColonna(), 3);
     }
 
+    // Button 4 and Ctrl+S write both archives and mark the archive as saved; a failed write
+    // leaves it marked as modified.
+    void salvaArchivio() {
+        Finestra f;
+        f.c.g.TotDomande = 10;
+        f.c.g.StatoDomande.Dimensiona(10, 3);
+        f.c.g.Frequenze.Dimensiona(10, 5);
+        f.c.g.ArchiviRecenti[1] = f.c.Percorso("Archivio1.gle");
+        f.c.g.FileFrequenze = f.c.Percorso("Frequenze1.fre");
+        f.w.Pulsante(4)->trigger();
+        QCOMPARE(f.c.g.ArchivioSalvato, int16_t(-1));
+        QCOMPARE(f.c.Leggi("Archivio1.gle").size(), 10 * 6 + 48);
+        QCOMPARE(f.c.Leggi("Frequenze1.fre").size(), 10 * 10);
+        QVERIFY(f.ui.messaggi.isEmpty());
+
+        f.c.g.ArchivioSalvato = 0;
+        f.c.g.FileFrequenze = f.c.Percorso("manca/Frequenze1.fre");
+        f.w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.w));
+        QTest::keyClick(&f.w, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(f.c.g.ArchivioSalvato, int16_t(0));
+        QCOMPARE(f.ui.messaggi.size(), 1);
+    }
+
     // The score and about windows open without blocking, one of each at most.
     void finestreNonBloccanti() {
         Finestra f;

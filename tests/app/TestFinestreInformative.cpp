@@ -1,5 +1,6 @@
 #include "CartellaProva.h"
 #include "InterazioneFinta.h"
+#include "ProvaFinestre.h"
 #include "app/Twip.h"
 #include "app/frmGuida.h"
 #include "app/frmInformazioniSu.h"
@@ -209,15 +210,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir runtime;
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
-        qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
-    QApplication app(argc, argv);
-    TestFinestreInformative test;
-    return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char** argv) { return EseguiProvaFinestre<TestFinestreInformative>(argc, argv); }
 
 #include "TestFinestreInformative.moc"

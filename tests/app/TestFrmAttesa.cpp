@@ -1,3 +1,4 @@
+#include "ProvaFinestre.h"
 #include "app/frmAttesa.h"
 
 #include <QApplication>
@@ -135,14 +136,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir runtime;
-    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
-    QApplication app(argc, argv);
-    TestFrmAttesa test;
-    return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char** argv) { return EseguiProvaFinestre<TestFrmAttesa>(argc, argv); }
 
 #include "TestFrmAttesa.moc"

@@ -1,5 +1,6 @@
 #include "CartellaProva.h"
 #include "InterazioneFinta.h"
+#include "ProvaFinestre.h"
 #include "app/ColoriQt.h"
 #include "selection/frmPunteggio.h"
 
@@ -213,15 +214,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir runtime;
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
-        qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
-    QApplication app(argc, argv);
-    TestFrmPunteggio test;
-    return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char** argv) { return EseguiProvaFinestre<TestFrmPunteggio>(argc, argv); }
 
 #include "TestFrmPunteggio.moc"

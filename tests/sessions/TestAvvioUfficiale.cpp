@@ -1,5 +1,6 @@
 #include "CartellaProva.h"
 #include "InterazioneFinta.h"
+#include "ProvaFinestre.h"
 #include "SorteggioProva.h"
 #include "app/MDIPrincipale.h"
 #include "sessions/Sessioni.h"
@@ -203,15 +204,6 @@ void TestAvvioUfficiale::comandiDelMenuEDellaBarra() {
     }
 }
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir runtime;
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
-        qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
-    QApplication app(argc, argv);
-    TestAvvioUfficiale test;
-    return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char** argv) { return EseguiProvaFinestre<TestAvvioUfficiale>(argc, argv); }
 
 #include "TestAvvioUfficiale.moc"

@@ -1,5 +1,6 @@
 #include "CartellaProva.h"
 #include "InterazioneFinta.h"
+#include "ProvaFinestre.h"
 #include "SorteggioProva.h"
 #include "sessions/frmDemoCNN.h"
 #include "sessions/frmDemoCNNUscita.h"
@@ -466,14 +467,5 @@ void TestFrmDemoCNN::marca() {
     QCOMPARE(c_->g.StatoDomande(q, 3), 1);
 }
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir runtime;
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
-        qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
-    QApplication app(argc, argv);
-    TestFrmDemoCNN test;
-    return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char** argv) { return EseguiProvaFinestre<TestFrmDemoCNN>(argc, argv); }
 #include "TestFrmDemoCNN.moc"

@@ -1,5 +1,6 @@
 #include "CartellaProva.h"
 #include "InterazioneFinta.h"
+#include "ProvaFinestre.h"
 #include "app/MDIPrincipale.h"
 #include "app/Uscita.h"
 #include "archives/Archivio.h"
@@ -558,15 +559,6 @@ void TestFrmEsame::sessioneVuota() {
     QVERIFY(p.w->findChild<QAction*>("mnuStudio")->isEnabled());
 }
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir runtime;
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
-        qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
-    QApplication app(argc, argv);
-    TestFrmEsame test;
-    return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char** argv) { return EseguiProvaFinestre<TestFrmEsame>(argc, argv); }
 
 #include "TestFrmEsame.moc"

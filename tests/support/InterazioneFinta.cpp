@@ -15,14 +15,8 @@ void InterazioneFinta::AttesaApri(const QString& titolo_, const QString&, int ma
     attesaUltimoValore = 0;
 }
 
-void InterazioneFinta::AttesaValore(int valore) {
-    attesaUltimoValore = valore;
-}
+void InterazioneFinta::AttesaValore(int valore) { attesaUltimoValore = valore; }
 
-void InterazioneFinta::AttesaChiudi() {
-    --attesaAperta;
-}
+void InterazioneFinta::AttesaChiudi() { --attesaAperta; }
 
-void InterazioneFinta::MostraVoceRecente(int i, const QString& t) {
-    vociRecenti[i] = t;
-}
+void InterazioneFinta::MostraVoceRecente(int i, const QString& t) { vociRecenti[i] = t; }

@@ -1,4 +1,2 @@
 #include <QtWidgets/QWidget>
-QWidget* sonda() {
-    return nullptr;
-}
+QWidget* sonda() { return nullptr; }

@@ -19,6 +19,4 @@ QColor DaColore(Colore c, const QPalette& tavolozza) {
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 
-Colore AColore(const QColor& c) {
-    return Colore(c.red() | (c.green() << 8) | (c.blue() << 16));
-}
+Colore AColore(const QColor& c) { return Colore(c.red() | (c.green() << 8) | (c.blue() << 16)); }

@@ -12,9 +12,7 @@ namespace {
 
 constexpr int AreaTesto = 400;
 
-QString NomeFile(const Globali& g) {
-    return g.PercorsoFile(QStringLiteral("Velmira.cfg"));
-}
+QString NomeFile(const Globali& g) { return g.PercorsoFile(QStringLiteral("Velmira.cfg")); }
 
 void AggiungiTesto(QByteArray& b, const QString& testo) {
     AggiungiI16(b, int16_t(qMin<qsizetype>(testo.size(), INT16_MAX)));
@@ -23,9 +21,7 @@ void AggiungiTesto(QByteArray& b, const QString& testo) {
     b.append(area);
 }
 
-int16_t Flag(bool v) {
-    return v ? -1 : 0;
-}
+int16_t Flag(bool v) { return v ? -1 : 0; }
 
 QByteArray Record(const Globali& g) {
     QByteArray b;

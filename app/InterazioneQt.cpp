@@ -40,9 +40,7 @@ QMessageBox::Icon IconaBox(Interazione::Icona i) {
 
 InterazioneQt::InterazioneQt(MDIPrincipale* principale) : principale_(principale) {}
 
-InterazioneQt::~InterazioneQt() {
-    delete attesa_;
-}
+InterazioneQt::~InterazioneQt() { delete attesa_; }
 
 Interazione::Risposta InterazioneQt::Messaggio(const QString& testo, Icona icona, Pulsanti pulsanti,
                                                Risposta predefinita) {
@@ -89,9 +87,7 @@ void InterazioneQt::AttesaChiudi() {
         attesa_->Chiudi();
 }
 
-void InterazioneQt::Beep() {
-    QApplication::beep();
-}
+void InterazioneQt::Beep() { QApplication::beep(); }
 
 void InterazioneQt::ImpostaTitolo(const QString& titolo) {
     if (principale_)

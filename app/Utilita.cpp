@@ -43,6 +43,4 @@ void ScomponiColore(int32_t Colore, int16_t& Rosso, int16_t& Verde, int16_t& Blu
     Rosso = int16_t(resto % 256);
 }
 
-double SecondiDallaMezzanotte() {
-    return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
-}
+double SecondiDallaMezzanotte() { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }

@@ -59,5 +59,7 @@ std::unique_ptr<MDIPrincipale> AvviaProgramma(Globali& g, Interazione* interazio
     CreaListe(g, ui);
     principale->AbilitaSimulazioneUfficiale(); // the lists may have lowered the session's size
     EstraiDomande(g, ui);
+    // The splash and the wait dialogs had the keyboard; give it back so menu keys work at once.
+    principale->activateWindow();
     return principale;
 }

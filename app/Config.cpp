@@ -174,12 +174,11 @@ void ConfigPredefinita(Globali& g) {
     g.IntervalloSel = {};
     g.TempoEsame = 2700;
     g.NumDomLiv = {0, 24, 16, 5};
-    g.PunteggioMax = 45585;
-    const float deduzioni[4] = {0, 1013, 997, 991};
+    g.PunteggioMax = PunteggioMaxPredefinito;
     for (int l = 1; l <= 3; ++l) {
         g.PuntiRisposta(l, 1) = 0;
-        g.PuntiRisposta(l, 2) = deduzioni[l];
-        g.PuntiRisposta(l, 3) = deduzioni[l];
+        g.PuntiRisposta(l, 2) = DeduzioniPredefinite[size_t(l)];
+        g.PuntiRisposta(l, 3) = DeduzioniPredefinite[size_t(l)];
     }
     g.OpzArchivio = 1110;
     g.AggArchivio = 111;

@@ -1,10 +1,16 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 struct Globali;
 
 constexpr int LunghezzaConfig = 3365;
+
+// The built-in scoring: the maximum, and the points a missed or wrong answer takes away by level
+// 1..3 (a correct answer takes nothing).
+constexpr float PunteggioMaxPredefinito = 45585;
+constexpr std::array<float, 4> DeduzioniPredefinite{0, 1013, 997, 991};
 
 // Reads (Modo other than 1) or writes (Modo 1) the settings file Velmira.cfg of the program
 // folder. Reading never fails: a missing, empty or damaged file leaves the defaults, a short one

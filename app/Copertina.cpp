@@ -1,6 +1,7 @@
 #include "app/Copertina.h"
 
 #include "app/Twip.h"
+#include "app/Versione.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -41,11 +42,27 @@ QLabel* EtichettaCopertina(QWidget* genitore, const QString& nome, const QString
     return etichetta;
 }
 
-QLabel* ImmagineCopertina(QWidget* genitore) {
+namespace {
+
+// The splash picture in a label filling the window.
+void ImmagineCopertina(QWidget* genitore) {
     auto* immagine = new QLabel(genitore);
     immagine->setObjectName(QStringLiteral("Picture1"));
     immagine->setGeometry(genitore->rect());
     immagine->setPixmap(
         PixmapSvg(QStringLiteral(":/matite.svg"), genitore->size(), genitore->devicePixelRatioF()));
-    return immagine;
+}
+
+} // namespace
+
+void TitoliCopertina(QWidget* genitore) {
+    const QString times = QStringLiteral("Times New Roman");
+    ImmagineCopertina(genitore);
+    EtichettaCopertina(genitore, QStringLiteral("lblCompanyProduct"), NomeAzienda(),
+                       {times, 18, true, true, Qt::red}, QRect(750, 600, 3800, 450));
+    EtichettaCopertina(genitore, QStringLiteral("lblProductName"), TitoloApplicazione(),
+                       {times, 32.25, true, false, Qt::black}, QRect(750, 1000, 3800, 800));
+    EtichettaCopertina(genitore, QStringLiteral("Label2000"), QStringLiteral("2007"),
+                       {times, 35.25, false, true, Qt::white}, QRect(4300, 150, 1850, 800),
+                       Qt::AlignRight | Qt::AlignTop);
 }

@@ -23,5 +23,6 @@ QLabel* EtichettaCopertina(QWidget* genitore, const QString& nome, const QString
                            const AspettoEtichetta& aspetto, const QRect& twip,
                            Qt::Alignment allineamento = Qt::AlignLeft | Qt::AlignTop);
 
-// The splash picture in a label filling the window (Picture1).
-QLabel* ImmagineCopertina(QWidget* genitore);
+// The splash picture in a label filling the window (Picture1), with the three titles the splash and
+// the about window share: the maker, the program's name and the year.
+void TitoliCopertina(QWidget* genitore);

@@ -20,14 +20,7 @@ frmInformazioniSu::frmInformazioniSu(QWidget* parent)
     const QString times = QStringLiteral("Times New Roman");
     const QString arial = QStringLiteral("Arial");
     const AspettoEtichetta piccolo{arial, 8.25, false, false, Qt::white};
-    ImmagineCopertina(this);
-    EtichettaCopertina(this, QStringLiteral("lblCompanyProduct"), NomeAzienda(),
-                       {times, 18, true, true, Qt::red}, QRect(750, 600, 3800, 450));
-    EtichettaCopertina(this, QStringLiteral("lblProductName"), TitoloApplicazione(),
-                       {times, 32.25, true, false, Qt::black}, QRect(750, 1000, 3800, 800));
-    EtichettaCopertina(this, QStringLiteral("Label2000"), QStringLiteral("2007"),
-                       {times, 35.25, false, true, Qt::white}, QRect(4300, 150, 1850, 800),
-                       Qt::AlignRight | Qt::AlignTop);
+    TitoliCopertina(this);
     EtichettaCopertina(this, QStringLiteral("lblVersion"), TestoVersione(),
                        {times, 12, true, false, Qt::yellow}, QRect(4300, 1000, 1850, 350),
                        Qt::AlignRight | Qt::AlignTop);

@@ -16,14 +16,7 @@ frmSplash::frmSplash()
 
     const QString times = QStringLiteral("Times New Roman");
     const QString arial = QStringLiteral("Arial");
-    ImmagineCopertina(this);
-    EtichettaCopertina(this, QStringLiteral("lblCompanyProduct"), NomeAzienda(),
-                       {times, 18, true, true, Qt::red}, QRect(750, 600, 3800, 450));
-    EtichettaCopertina(this, QStringLiteral("lblProductName"), TitoloApplicazione(),
-                       {times, 32.25, true, false, Qt::black}, QRect(750, 1000, 3800, 800));
-    EtichettaCopertina(this, QStringLiteral("Label2000"), QStringLiteral("2007"),
-                       {times, 35.25, false, true, Qt::white}, QRect(4300, 150, 1850, 800),
-                       Qt::AlignRight | Qt::AlignTop);
+    TitoliCopertina(this);
     EtichettaCopertina(this, QStringLiteral("lblCopyright"), NoteLegali(),
                        {arial, 8.25, false, false, Qt::white}, QRect(300, 3150, 3900, 300));
     EtichettaCopertina(this, QStringLiteral("lblWarning"),

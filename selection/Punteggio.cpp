@@ -1,5 +1,6 @@
 #include "selection/Punteggio.h"
 
+#include "app/Config.h"
 #include "app/FormattaNumero.h"
 #include "app/Globali.h"
 
@@ -31,11 +32,10 @@ TestiPunteggio TestiPunteggioCorrenti(const Globali& g) {
 }
 
 TestiPunteggio TestiPunteggioPredefiniti() {
-    const double deduzioni[4] = {0, 1013, 997, 991};
     TestiPunteggio testi;
-    testi[0] = Testo(0, 45585);
+    testi[0] = Testo(0, PunteggioMaxPredefinito);
     for (int n = 1; n < CasellePunteggio; ++n)
-        testi[n] = Testo(n, Esito(n) == 1 ? 0 : deduzioni[Livello(n)]);
+        testi[n] = Testo(n, Esito(n) == 1 ? 0 : DeduzioniPredefinite[size_t(Livello(n))]);
     return testi;
 }
 

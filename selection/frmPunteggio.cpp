@@ -4,6 +4,7 @@
 #include "app/FiltraTasto.h"
 #include "app/Globali.h"
 #include "app/Interazione.h"
+#include "app/PulsanteQt.h"
 #include "app/Twip.h"
 #include "selection/Punteggio.h"
 
@@ -50,14 +51,11 @@ frmPunteggio::frmPunteggio(Globali& g, Interazione& ui, QWidget* parent)
             griglia->addWidget(casella, (n - 1) / 3 + 2, (n - 1) % 3 + 1);
     }
 
-    const auto pulsante = [this](const char* nome, const char* testo) {
-        auto* p = new QPushButton(QString::fromUtf8(testo), this);
-        p->setObjectName(QString::fromUtf8(nome));
-        return p;
-    };
-    QPushButton* comDefault = pulsante("comDefault", "&Default");
-    QPushButton* comAnnulla = pulsante("comAnnulla", "&Annulla");
-    QPushButton* comOk = pulsante("comOk", "&OK");
+    QPushButton* comDefault =
+        PulsanteNominato(this, QStringLiteral("comDefault"), QStringLiteral("&Default"));
+    QPushButton* comAnnulla =
+        PulsanteNominato(this, QStringLiteral("comAnnulla"), QStringLiteral("&Annulla"));
+    QPushButton* comOk = PulsanteNominato(this, QStringLiteral("comOk"), QStringLiteral("&OK"));
     auto* pulsanti = new QHBoxLayout;
     pulsanti->addWidget(comDefault);
     pulsanti->addStretch();

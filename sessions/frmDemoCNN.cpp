@@ -6,6 +6,7 @@
 #include "app/Globali.h"
 #include "app/Twip.h"
 #include "sessions/Esame.h"
+#include "sessions/PulsanteUfficiale.h"
 #include "sessions/frmDemoCNNUscita.h"
 
 #include <QApplication>
@@ -70,18 +71,6 @@ QLabel* Etichetta(QWidget* genitore, const QString& nome, const QString& famigli
         l->setFont(f);
     }
     return l;
-}
-
-QPushButton* Pulsante(QWidget* genitore, const QString& nome, const QString& immagine,
-                      const QString& suggerimento) {
-    auto* b = new QPushButton(genitore);
-    b->setObjectName(nome);
-    if (!immagine.isEmpty())
-        b->setIcon(QIcon(QStringLiteral(":/uff/%1.svg").arg(immagine)));
-    b->setToolTip(suggerimento);
-    b->setAccessibleName(suggerimento);
-    b->setAutoDefault(false);
-    return b;
 }
 
 QPlainTextEdit* Casella(QWidget* genitore, const QString& nome) {
@@ -166,8 +155,8 @@ void frmDemoCNN::CreaControlli() {
     prbTemp_ = new QProgressBar(this);
     prbTemp_->setObjectName(QStringLiteral("prbTemp"));
     prbTemp_->setTextVisible(false);
-    comUscita_ = Pulsante(this, QStringLiteral("comUscita"), QStringLiteral("uscita"),
-                          QStringLiteral("Esci dalla prova"));
+    comUscita_ = PulsanteUfficiale(this, QStringLiteral("comUscita"), QStringLiteral("uscita"),
+                                   QStringLiteral("Esci dalla prova"));
     connect(comUscita_, &QPushButton::clicked, this, &frmDemoCNN::Uscita);
 
     txtDom_ = Casella(frmDomanda_, QStringLiteral("txtDom"));
@@ -176,8 +165,9 @@ void frmDemoCNN::CreaControlli() {
     blu.setColor(QPalette::Text, Qt::white);
     txtDom_->setPalette(blu);
     for (int i = 1; i <= 4; ++i) {
-        QPushButton* b = Pulsante(frmDomanda_, QStringLiteral("comRisposta(%1)").arg(i), QString(),
-                                  QStringLiteral("Risposta %1 (tasto %1)").arg(i));
+        QPushButton* b =
+            PulsanteUfficiale(frmDomanda_, QStringLiteral("comRisposta(%1)").arg(i), QString(),
+                              QStringLiteral("Risposta %1 (tasto %1)").arg(i));
         // Checked shows the chosen picture of the slot.
         b->setCheckable(true);
         QIcon immagine;
@@ -196,24 +186,25 @@ void frmDemoCNN::CreaControlli() {
     Picture1_->setObjectName(QStringLiteral("Picture1"));
     Picture2_ = new QLabel(frmTasti_);
     Picture2_->setObjectName(QStringLiteral("Picture2"));
-    comIndietro_ = Pulsante(frmTasti_, QStringLiteral("comIndietro"), QStringLiteral("indietro"),
-                            QStringLiteral("Quesito precedente (Pag su)"));
+    comIndietro_ =
+        PulsanteUfficiale(frmTasti_, QStringLiteral("comIndietro"), QStringLiteral("indietro"),
+                          QStringLiteral("Quesito precedente (Pag su)"));
     connect(comIndietro_, &QPushButton::clicked, this, [this] { Sposta(-1); });
     comVisualizzaQuesito_ =
-        Pulsante(frmTasti_, QStringLiteral("comVisualizzaQuesito"), QStringLiteral("visualizza"),
-                 QStringLiteral("Visualizza quesito"));
+        PulsanteUfficiale(frmTasti_, QStringLiteral("comVisualizzaQuesito"),
+                          QStringLiteral("visualizza"), QStringLiteral("Visualizza quesito"));
     connect(comVisualizzaQuesito_, &QPushButton::clicked, this, &frmDemoCNN::Visualizza);
-    comAvanti_ = Pulsante(frmTasti_, QStringLiteral("comAvanti"), QStringLiteral("avanti"),
-                          QStringLiteral("Quesito successivo (Pag giù)"));
+    comAvanti_ = PulsanteUfficiale(frmTasti_, QStringLiteral("comAvanti"), QStringLiteral("avanti"),
+                                   QStringLiteral("Quesito successivo (Pag giù)"));
     connect(comAvanti_, &QPushButton::clicked, this, [this] { Sposta(1); });
-    comCerta_ = Pulsante(frmTasti_, QStringLiteral("comCerta"), QStringLiteral("certa"),
-                         QStringLiteral("Conferma la risposta come certa"));
+    comCerta_ = PulsanteUfficiale(frmTasti_, QStringLiteral("comCerta"), QStringLiteral("certa"),
+                                  QStringLiteral("Conferma la risposta come certa"));
     connect(comCerta_, &QPushButton::clicked, this, [this] {
         prova_.Conferma(Certezza::Sicura);
         Aggiorna();
     });
-    comDubbia_ = Pulsante(frmTasti_, QStringLiteral("comDubbia"), QStringLiteral("dubbia"),
-                          QStringLiteral("Conferma la risposta come dubbia"));
+    comDubbia_ = PulsanteUfficiale(frmTasti_, QStringLiteral("comDubbia"), QStringLiteral("dubbia"),
+                                   QStringLiteral("Conferma la risposta come dubbia"));
     connect(comDubbia_, &QPushButton::clicked, this, [this] {
         prova_.Conferma(Certezza::Dubbia);
         Aggiorna();
@@ -243,8 +234,8 @@ void frmDemoCNN::CreaControlli() {
     labRispConDubbio_->setText(QStringLiteral("con dubbio"));
     labRispNonDate_ = Etichetta(frmTasti_, QStringLiteral("labRispNonDate"), QString(), 0);
     labRispNonDate_->setText(QStringLiteral("non date"));
-    comStatistica_ = Pulsante(frmTasti_, QStringLiteral("comStatistica"), QString(),
-                              QStringLiteral("Stato delle risposte"));
+    comStatistica_ = PulsanteUfficiale(frmTasti_, QStringLiteral("comStatistica"), QString(),
+                                       QStringLiteral("Stato delle risposte"));
     comStatistica_->raise();
     connect(comStatistica_, &QPushButton::clicked, this, &frmDemoCNN::Statistica);
 

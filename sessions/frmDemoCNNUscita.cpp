@@ -2,26 +2,11 @@
 
 #include "app/Copertina.h"
 #include "app/Twip.h"
+#include "sessions/PulsanteUfficiale.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-
-namespace {
-
-QPushButton* Pulsante(QWidget* genitore, const QString& nome, const QString& immagine,
-                      const QString& suggerimento, const QRect& posto) {
-    auto* b = new QPushButton(genitore);
-    b->setObjectName(nome);
-    b->setIcon(QIcon(QStringLiteral(":/uff/%1.svg").arg(immagine)));
-    b->setToolTip(suggerimento);
-    b->setAccessibleName(suggerimento);
-    b->setGeometry(posto);
-    b->setIconSize(posto.size() - QSize(6, 6));
-    return b;
-}
-
-} // namespace
 
 frmDemoCNNUscita::frmDemoCNNUscita(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
@@ -53,13 +38,19 @@ frmDemoCNNUscita::frmDemoCNNUscita(QWidget* parent)
     labMessaggio_->setFont(f);
     labMessaggio_->setText(uscita_.Messaggio());
 
+    const auto pulsante = [&](const QString& nome, const QString& immagine,
+                              const QString& suggerimento, const QRect& posto) {
+        QPushButton* b = PulsanteUfficiale(this, nome, immagine, suggerimento);
+        b->setGeometry(posto);
+        b->setIconSize(posto.size() - QSize(6, 6));
+        return b;
+    };
     auto* comEsci =
-        Pulsante(this, QStringLiteral("comEsci"), QStringLiteral("esci"),
+        pulsante(QStringLiteral("comEsci"), QStringLiteral("esci"),
                  QStringLiteral("Termina la prova"), QRect(T(1680), T(1920), T(1800), T(780)));
     connect(comEsci, &QPushButton::clicked, this, &frmDemoCNNUscita::Esci);
-    comEsci->setAutoDefault(false);
     auto* comContinuaTest =
-        Pulsante(this, QStringLiteral("comContinuaTest"), QStringLiteral("continua"),
+        pulsante(QStringLiteral("comContinuaTest"), QStringLiteral("continua"),
                  QStringLiteral("Torna alla prova"), QRect(T(3960), T(1920), T(1800), T(780)));
     connect(comContinuaTest, &QPushButton::clicked, this, &QDialog::reject);
     // Enter goes back to the test: leaving takes a deliberate press.

@@ -6,6 +6,7 @@
 #include "app/Globali.h"
 #include "app/Interazione.h"
 #include "app/MDIPrincipale.h"
+#include "app/PulsanteQt.h"
 #include "app/Twip.h"
 #include "app/frmGuida.h"
 #include "archives/ComandiArchivio.h"
@@ -34,12 +35,6 @@ namespace {
 // Design sizes, in twips.
 constexpr int LarghezzaTasti = 4215;
 constexpr int AltezzaDomanda = 2415;
-
-QPushButton* Pulsante(QWidget* padre, const QString& nome, const QString& testo) {
-    auto* p = new QPushButton(testo, padre);
-    p->setObjectName(nome);
-    return p;
-}
 
 QPlainTextEdit* Casella(QWidget* padre, const QString& nome, bool solaLettura) {
     auto* c = new QPlainTextEdit(padre);
@@ -97,7 +92,7 @@ void frmEsame::CreaControlli() {
     fraRisp->setObjectName(QStringLiteral("fraRisp"));
     for (int i = 1; i <= 4; ++i) {
         comRisposta[size_t(i)] =
-            Pulsante(fraRisp, QStringLiteral("comRisposta(%1)").arg(i), QString());
+            PulsanteNominato(fraRisp, QStringLiteral("comRisposta(%1)").arg(i), QString());
         comRisposta[size_t(i)]->setToolTip(QStringLiteral("Risposta %1 (tasto %1)").arg(i));
         txtRisp[size_t(i)] = Casella(fraRisp, QStringLiteral("txtRisp(%1)").arg(i), true);
         connect(comRisposta[size_t(i)], &QPushButton::clicked, this, [this, i] { Risposta(i); });
@@ -125,13 +120,15 @@ void frmEsame::CreaControlli() {
 
 void frmEsame::CreaPannelloTasti() {
     QWidget* p = fraTasti;
-    comVaiA = Pulsante(p, QStringLiteral("comVaiA"), QStringLiteral("&Vai alla (Rif. G.U.) N°"));
+    comVaiA =
+        PulsanteNominato(p, QStringLiteral("comVaiA"), QStringLiteral("&Vai alla (Rif. G.U.) N°"));
     txtVaiA = new QLineEdit(p);
     txtVaiA->setObjectName(QStringLiteral("txtVaiA"));
     txtVaiA->setAlignment(Qt::AlignRight);
     txtVaiA->setMaximumWidth(DaTwip(*this, 1000));
     for (int i = 1; i <= 2; ++i)
-        comAIRifGU[size_t(i)] = Pulsante(p, QStringLiteral("comAIRifGU(%1)").arg(i), QString());
+        comAIRifGU[size_t(i)] =
+            PulsanteNominato(p, QStringLiteral("comAIRifGU(%1)").arg(i), QString());
     labtem = new QLabel(QStringLiteral("Tempo residuo"), p);
     labtem->setObjectName(QStringLiteral("labtem"));
     labTempo = new QLabel(p);
@@ -145,23 +142,25 @@ void frmEsame::CreaPannelloTasti() {
     prbTemp = new QProgressBar(p);
     prbTemp->setObjectName(QStringLiteral("prbTemp"));
     prbTemp->setTextVisible(false);
-    comIndietro = Pulsante(p, QStringLiteral("comIndietro"), QStringLiteral("<<&Indietro"));
-    comAvanti = Pulsante(p, QStringLiteral("comAvanti"), QStringLiteral("&Avanti >>"));
+    comIndietro = PulsanteNominato(p, QStringLiteral("comIndietro"), QStringLiteral("<<&Indietro"));
+    comAvanti = PulsanteNominato(p, QStringLiteral("comAvanti"), QStringLiteral("&Avanti >>"));
     comIndietro->setEnabled(false);
     comAvanti->setEnabled(false);
     comIndietro->setToolTip(QStringLiteral("Domanda precedente (Pagina su)"));
     comAvanti->setToolTip(QStringLiteral("Domanda successiva (Pagina giù)"));
-    comCorreggi = Pulsante(p, QStringLiteral("comCorreggi"), QStringLiteral("&Correggi risposta"));
-    comCorrTot = Pulsante(p, QStringLiteral("comCorrTot"), QStringLiteral("Correzione &totale"));
-    comInizio = Pulsante(p, QStringLiteral("comInizio"), QStringLiteral("&Inizio"));
-    comFine = Pulsante(p, QStringLiteral("comFine"), QStringLiteral("&Fine esame"));
-    comEsci = Pulsante(p, QStringLiteral("comEsci"), QStringLiteral("&Chiudi"));
+    comCorreggi =
+        PulsanteNominato(p, QStringLiteral("comCorreggi"), QStringLiteral("&Correggi risposta"));
+    comCorrTot =
+        PulsanteNominato(p, QStringLiteral("comCorrTot"), QStringLiteral("Correzione &totale"));
+    comInizio = PulsanteNominato(p, QStringLiteral("comInizio"), QStringLiteral("&Inizio"));
+    comFine = PulsanteNominato(p, QStringLiteral("comFine"), QStringLiteral("&Fine esame"));
+    comEsci = PulsanteNominato(p, QStringLiteral("comEsci"), QStringLiteral("&Chiudi"));
     comInizio->hide();
     comFine->hide();
     comEsci->hide();
     chkMarca = new QCheckBox(QStringLiteral("Marca domanda"), p);
     chkMarca->setObjectName(QStringLiteral("chkMarca"));
-    comInfo = Pulsante(p, QStringLiteral("comInfo"), QStringLiteral("&?"));
+    comInfo = PulsanteNominato(p, QStringLiteral("comInfo"), QStringLiteral("&?"));
     comInfo->setFixedWidth(comInfo->sizeHint().height() * 3 / 2);
     labRisp = new QLabel(p);
     labRisp->setObjectName(QStringLiteral("labRisp"));
@@ -170,8 +169,8 @@ void frmEsame::CreaPannelloTasti() {
     labRisp->hide();
     const char* salti[3] = {nullptr, "<<Errata prec.", "Errata succ.>>"};
     for (int i = 1; i <= 2; ++i) {
-        comSaltaErrata[size_t(i)] =
-            Pulsante(p, QStringLiteral("comSaltaErrata(%1)").arg(i), QString::fromUtf8(salti[i]));
+        comSaltaErrata[size_t(i)] = PulsanteNominato(p, QStringLiteral("comSaltaErrata(%1)").arg(i),
+                                                     QString::fromUtf8(salti[i]));
         comSaltaErrata[size_t(i)]->hide();
         comSaltaErrata[size_t(i)]->setEnabled(false);
     }

@@ -1,6 +1,7 @@
 #include "sessions/frmRisultati.h"
 
 #include "app/Globali.h"
+#include "app/PulsanteQt.h"
 #include "app/frmGuida.h"
 #include "sessions/Risultati.h"
 
@@ -71,14 +72,10 @@ frmRisultati::frmRisultati(Globali& g, Interazione& ui, QWidget* parent)
         chkTipArch[size_t(i)] = casella;
     }
 
-    const auto pulsante = [this](const char* nome, const char* testo) {
-        auto* p = new QPushButton(QString::fromUtf8(testo), this);
-        p->setObjectName(QString::fromUtf8(nome));
-        return p;
-    };
-    QPushButton* comInfo = pulsante("comInfo", "&?");
-    QPushButton* comAnnulla = pulsante("comAnnulla", "&Annulla");
-    QPushButton* comOk = pulsante("comOk", "&OK");
+    QPushButton* comInfo = PulsanteNominato(this, QStringLiteral("comInfo"), QStringLiteral("&?"));
+    QPushButton* comAnnulla =
+        PulsanteNominato(this, QStringLiteral("comAnnulla"), QStringLiteral("&Annulla"));
+    QPushButton* comOk = PulsanteNominato(this, QStringLiteral("comOk"), QStringLiteral("&OK"));
     comAnnulla->hide();
     comOk->setDefault(true);
     auto* pulsanti = new QHBoxLayout;

@@ -20,24 +20,10 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
-#include <functional>
 
 namespace {
 
 using Risposta = Interazione::Risposta;
-
-// The scripted user, who may also do something while a question is on screen.
-class Utente : public InterazioneFinta {
-public:
-    std::function<void()> durante;
-    Risposta Messaggio(const QString& testo, Icona icona, Pulsanti pulsanti,
-                       Risposta predefinita) override {
-        if (auto f = std::exchange(durante, nullptr))
-            f();
-        return InterazioneFinta::Messaggio(testo, icona, pulsanti, predefinita);
-    }
-    using InterazioneFinta::Messaggio;
-};
 
 // A program on a temporary folder: a generated bank of 40 questions per level, numbered as their
 // positions, a session of 24, 16 and 5 drawn with a fixed seed, and the main window on screen.
@@ -104,7 +90,7 @@ struct Prova {
 
     CartellaProva c;
     Globali& g = c.g;
-    Utente ui;
+    InterazioneFinta ui;
     std::unique_ptr<MDIPrincipale> w;
     Sessioni* s = nullptr;
 };

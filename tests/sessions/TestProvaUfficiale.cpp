@@ -4,7 +4,6 @@
 #include "sessions/ProvaUfficiale.h"
 
 #include <QtTest>
-#include <functional>
 
 using Certezza = ProvaUfficiale::Certezza;
 Q_DECLARE_METATYPE(Certezza)
@@ -38,19 +37,6 @@ void Esegui(ProvaUfficiale& p, Interazione& ui, const QString& azioni) {
         }
     }
 }
-
-// A user who, while a question is open, lets the clock run out.
-class InterazioneInRitardo : public InterazioneFinta {
-public:
-    std::function<void()> durante;
-    Risposta Messaggio(const QString& testo, Icona icona, Pulsanti pulsanti,
-                       Risposta predefinita) override {
-        if (auto f = std::exchange(durante, nullptr))
-            f();
-        return InterazioneFinta::Messaggio(testo, icona, pulsanti, predefinita);
-    }
-    using InterazioneFinta::Messaggio;
-};
 
 } // namespace
 
@@ -277,7 +263,7 @@ void TestProvaUfficiale::orologio() {
 
 // The clock runs out while the user is asked whether to confirm: the late answer is not taken.
 void TestProvaUfficiale::tempoScadutoMentreSiChiedeLaConferma() {
-    InterazioneInRitardo ui;
+    InterazioneFinta ui;
     ui.risposte = {Interazione::Risposta::Ok, Interazione::Risposta::Si};
     ProvaUfficiale p(c_.g);
     Esegui(p, ui, QStringLiteral("V S2"));

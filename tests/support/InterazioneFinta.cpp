@@ -1,7 +1,11 @@
 #include "InterazioneFinta.h"
 
+#include <utility>
+
 Interazione::Risposta InterazioneFinta::Messaggio(const QString& testo, Icona icona,
                                                   Pulsanti pulsanti, Risposta predefinita) {
+    if (auto f = std::exchange(durante, nullptr))
+        f();
     messaggi.append({testo, icona, pulsanti});
     if (!risposte.isEmpty())
         return risposte.takeFirst();

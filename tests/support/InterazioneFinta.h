@@ -5,9 +5,10 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // The scripted user: records every message and dialog, answers from a queue (OK, or the default
-// button, when the queue is empty).
+// button, when the queue is empty), and may do one thing while the next message is open.
 class InterazioneFinta : public Interazione {
 public:
     struct Messaggio_ {
@@ -28,9 +29,10 @@ public:
     void MostraVoceRecente(int i, const QString& t) override;
 
     QList<Messaggio_> messaggi;
-    QList<Risposta> risposte; // answers to the next messages, in order
-    QStringList attese;       // captions of the wait dialogs opened
-    int attesaAperta = 0;     // dialogs open now
+    QList<Risposta> risposte;      // answers to the next messages, in order
+    std::function<void()> durante; // run once, while the next message is open
+    QStringList attese;            // captions of the wait dialogs opened
+    int attesaAperta = 0;          // dialogs open now
     int attesaMassimo = 0;
     int attesaUltimoValore = 0;
     int beep = 0;

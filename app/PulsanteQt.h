@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+class QPushButton;
+class QWidget;
+
+// A push button with its caption and the name the tests and the help find it by.
+QPushButton* PulsanteNominato(QWidget* genitore, const QString& nome, const QString& testo);

@@ -506,15 +506,8 @@ bool frmEsame::Conferma() {
 void frmEsame::CorrezioneTotale() {
     if (g_.RisDaArchiviare == -1 && NumRisposte != NumDomande() && !Conferma())
         return;
-    AbilitaRisposte(false);
-    Revisione = true;
-    labRisp->show();
-    emit CalcolaRisultati();
-    MostraDomanda(nav_.DomCorrente, true);
-    for (const char* chiave : {"Livello", "RifGU", "RifNor"})
-        principale_.Pannello(QString::fromUtf8(chiave))->show();
     Visibili({comCorrTot, comVaiA, comAIRifGU[1], comAIRifGU[2], comCorreggi, txtVaiA}, false);
-    RispAbilitate = false;
+    Correzione(true);
     g_.SessioneConclusa = -1;
 }
 
@@ -528,7 +521,6 @@ void frmEsame::Fine() {
             return;
     }
     SalvaCommento();
-    AbilitaRisposte(false);
     comFine->setText(QStringLiteral("Mostra punteggio"));
     frmCommento->show();
     Visibili({prbTemp, comCorreggi, comCorrTot}, false);
@@ -536,13 +528,7 @@ void frmEsame::Fine() {
     if (uso_ == Uso::Esercitazione)
         Visibili({comVaiA, txtVaiA, comAIRifGU[1], comAIRifGU[2]}, false);
     Timer1->stop();
-    Revisione = true;
-    labRisp->show();
-    emit CalcolaRisultati();
-    MostraDomanda(nav_.DomCorrente, true);
-    for (const char* chiave : {"Livello", "RifGU", "RifNor"})
-        principale_.Pannello(QString::fromUtf8(chiave))->show();
-    RispAbilitate = false;
+    Correzione(true);
     SalvaAutomatico();
     g_.SessioneConclusa = -1;
 }
@@ -564,20 +550,28 @@ void frmEsame::TempoScaduto() {
     ui_.Messaggio(QStringLiteral("Tempo a disposizione scaduto!"),
                   Interazione::Icona::Esclamazione);
     SalvaCommento();
-    emit CalcolaRisultati();
+    frmCommento->show();
+    comEsci->show();
+    comFine->setText(QStringLiteral("Mostra punteggio"));
+    Visibili({prbTemp, comCorreggi, comCorrTot}, false);
+    Correzione(false);
+    SalvaAutomatico();
+    g_.SessioneConclusa = -1;
+}
+
+// What every end of a session shows: the answers locked, the scoring, the current question
+// corrected and the status panels of the question (the legal reference's too when asked).
+void frmEsame::Correzione(bool conRifNor) {
+    AbilitaRisposte(false);
     Revisione = true;
     labRisp->show();
-    frmCommento->show();
+    emit CalcolaRisultati();
     MostraDomanda(nav_.DomCorrente, true);
     principale_.Pannello(QStringLiteral("Livello"))->show();
     principale_.Pannello(QStringLiteral("RifGU"))->show();
-    comEsci->show();
-    AbilitaRisposte(false);
-    comFine->setText(QStringLiteral("Mostra punteggio"));
-    Visibili({prbTemp, comCorreggi, comCorrTot}, false);
+    if (conRifNor)
+        principale_.Pannello(QStringLiteral("RifNor"))->show();
     RispAbilitate = false;
-    SalvaAutomatico();
-    g_.SessioneConclusa = -1;
 }
 
 void frmEsame::SalvaAutomatico() {

@@ -74,6 +74,7 @@ private:
     void CommentoCambiato();
     void SalvaCommento();
     bool Conferma();
+    void Correzione(bool conRifNor);
     void SalvaAutomatico();
 
     void Risposta(int i);

@@ -45,6 +45,14 @@ void Metti(Globali& g, const QList<Record>& record) {
             g.Frequenze(q, c) = record[q - 1][size_t(c)];
 }
 
+// Rows 1..ultima hold the given records in cells 0..4, and zeros past them.
+void ControllaConteggi(const Globali& g, const QList<Record>& record, int ultima) {
+    for (int q = 1; q <= ultima; ++q)
+        for (int cella = 0; cella <= 4; ++cella)
+            QCOMPARE(g.Frequenze(q, cella),
+                     q <= record.size() ? record[q - 1][size_t(cella)] : int16_t(0));
+}
+
 void ControllaLivelli(const Globali& g, int limite) {
     for (int q = 1; q <= limite; ++q)
         QCOMPARE(g.Frequenze(q, 5), int16_t(q % 4));
@@ -111,9 +119,7 @@ void TestFrequenze::caricaLeggeIByteScritti() {
     CaricaSalvaFrequenze(c.g, ui, 0, 10, c.g.FileFrequenze);
 
     QCOMPARE(c.g.Frequenze.UltimaRiga(), qMax(record, 10));
-    for (int q = 1; q <= c.g.Frequenze.UltimaRiga(); ++q)
-        for (int cella = 0; cella <= 4; ++cella)
-            QCOMPARE(c.g.Frequenze(q, cella), q <= record ? r[q - 1][size_t(cella)] : int16_t(0));
+    ControllaConteggi(c.g, r, c.g.Frequenze.UltimaRiga());
     ControllaLivelli(c.g, 10);
     QCOMPARE(c.g.FileFrequenze, c.Percorso("Mie.fre"));
     QVERIFY(ui.messaggi.isEmpty());
@@ -132,9 +138,7 @@ void TestFrequenze::caricaSalvaCaricaIdentico() {
     QCOMPARE(c.Leggi("Frequenze2.fre"), Byte(r));
     c.g.Frequenze.Azzera();
     CaricaSalvaFrequenze(c.g, ui, 0, 7986, c.Percorso("Frequenze2.fre"));
-    for (int q = 1; q <= 7986; ++q)
-        for (int cella = 0; cella <= 4; ++cella)
-            QCOMPARE(c.g.Frequenze(q, cella), r[q - 1][size_t(cella)]);
+    ControllaConteggi(c.g, r, 7986);
     ControllaLivelli(c.g, 7986);
 }
 
@@ -168,9 +172,7 @@ void TestFrequenze::archivioMancante() {
     QCOMPARE(c.g.FileFrequenze, c.Percorso("Frequenze2.fre"));
     QVERIFY(!QFileInfo::exists(c.g.FileFrequenze));
     QCOMPARE(c.g.Frequenze.UltimaRiga(), 40);
-    for (int q = 1; q <= 40; ++q)
-        for (int cella = 0; cella <= 4; ++cella)
-            QCOMPARE(c.g.Frequenze(q, cella), int16_t(0));
+    ControllaConteggi(c.g, {}, 40);
     ControllaLivelli(c.g, 40);
     QCOMPARE(ui.titolo, QString("Velmira - [Archivio1] - [[FREQUENZE:Frequenze2]]"));
 }

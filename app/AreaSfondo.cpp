@@ -1,6 +1,6 @@
 #include "app/AreaSfondo.h"
 
-#include "app/Copertina.h"
+#include "ui/Copertina.h"
 
 #include <QImageReader>
 #include <QPainter>

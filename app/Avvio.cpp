@@ -1,18 +1,18 @@
 #include "app/Avvio.h"
 
-#include "app/ColoriQt.h"
-#include "app/Globali.h"
 #include "app/Impostazioni.h"
-#include "app/Interazione.h"
 #include "app/MDIPrincipale.h"
-#include "app/Utilita.h"
 #include "app/frmSplash.h"
 #include "archives/Archivio.h"
 #include "archives/Frequenze.h"
 #include "bank/CaricaDomande.h"
 #include "bank/Commenti.h"
+#include "core/Globali.h"
+#include "core/Interazione.h"
+#include "core/Utilita.h"
 #include "selection/Estrazione.h"
 #include "selection/Pool.h"
+#include "ui/ColoriQt.h"
 
 #include <QApplication>
 #include <QMdiArea>

@@ -1,6 +1,6 @@
 #include "app/DimensioneCarattere.h"
 
-#include "app/Globali.h"
+#include "core/Globali.h"
 
 #include <cmath>
 

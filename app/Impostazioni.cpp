@@ -1,8 +1,8 @@
 #include "app/Impostazioni.h"
 
-#include "app/Config.h"
-#include "app/Globali.h"
 #include "archives/MenuRecenti.h"
+#include "core/Config.h"
+#include "core/Globali.h"
 
 void InizializzaImpostazioni(Globali& g, Interazione& ui) {
     g.RisSessione.Azzera();

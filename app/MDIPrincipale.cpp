@@ -1,21 +1,21 @@
 #include "app/MDIPrincipale.h"
 
 #include "app/AreaSfondo.h"
-#include "app/CarattereQt.h"
-#include "app/ColoriQt.h"
-#include "app/Dialoghi.h"
 #include "app/DimensioneCarattere.h"
-#include "app/Globali.h"
-#include "app/InterazioneQt.h"
 #include "app/Sfondo.h"
-#include "app/SimulazioneUfficiale.h"
 #include "app/Uscita.h"
 #include "app/frmGuida.h"
 #include "app/frmInformazioniSu.h"
 #include "archives/ComandiArchivio.h"
+#include "core/Globali.h"
 #include "selection/Estrazione.h"
 #include "selection/frmPunteggio.h"
 #include "sessions/Sessioni.h"
+#include "sessions/SimulazioneUfficiale.h"
+#include "ui/CarattereQt.h"
+#include "ui/ColoriQt.h"
+#include "ui/Dialoghi.h"
+#include "ui/InterazioneQt.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -438,7 +438,9 @@ void MDIPrincipale::Punteggio() {
     punteggio_->activateWindow();
 }
 
-void MDIPrincipale::Guida() { ApriGuida(g_, *ui_, QStringLiteral("Velmira1.rtf")); }
+void MDIPrincipale::Guida() { MostraGuida(QStringLiteral("Velmira1.rtf")); }
+
+void MDIPrincipale::MostraGuida(const QString& NomeDoc) { ApriGuida(g_, *ui_, NomeDoc); }
 
 void MDIPrincipale::Informazioni() {
     if (!informazioni_) {

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "ui/FinestraPrincipale.h"
+
 #include <QHash>
-#include <QMainWindow>
 #include <QPointer>
 #include <QSet>
 #include <array>
@@ -26,17 +27,8 @@ struct Globali;
 // Every menu item, menu and toolbar position carries its name as object name: "mnuFileEsci",
 // "mnuFileArchivio(1)", "mnuOpzSep(1)", toolbar positions "Button1".."Button24" (also through
 // Pulsante). A command whose window is not part of the program yet is present but disabled.
-//
-// For the session windows:
-// - SessioneAperta(true) when a session window opens: the commands that would change the pool
-//   are disabled, the font-size buttons 20 and 21 shown, the background hidden;
-//   SessioneAperta(false) when it closes gives them back, hides the five status panels and
-//   enables the official simulation by the session's size.
-// - Pannello(1..5) or Pannello("Livello" / "RifGU" / "RifNor"): the status panels to fill, show
-//   and hide.
-// - DimCarattereCambiata(size): buttons 20 and 21 changed DimCarattere and the session font;
-//   the session window gives its question, comment and four answer boxes this size.
-class MDIPrincipale : public QMainWindow {
+// What the session windows use of it is FinestraPrincipale.
+class MDIPrincipale : public FinestraPrincipale {
     Q_OBJECT
 
 public:
@@ -45,11 +37,12 @@ public:
     explicit MDIPrincipale(Globali& g, Interazione* ui = nullptr, Dialoghi* dialoghi = nullptr);
     ~MDIPrincipale() override;
 
-    Interazione& Ui() { return *ui_; }
-    QMdiArea* Area() const;
+    Interazione& Ui() override { return *ui_; }
+    QMdiArea* Area() const override;
 
-    void MostraSeparatoreRecenti();
-    void MostraVoceRecente(int i, const QString& titolo);
+    void MostraSeparatoreRecenti() override;
+    void MostraVoceRecente(int i, const QString& titolo) override;
+    void MostraGuida(const QString& NomeDoc) override;
 
     // The state the settings just read ask for: centred, automatic saving checked when on, the
     // official simulation enabled by the session's size.
@@ -60,20 +53,15 @@ public:
     // cannot be read is reported and leaves the plain background.
     void ImpostaSfondo(int16_t& TipoSfondo, QString& FileSfondo);
 
-    // The official simulation needs the whole session in its grid of 45 places: call whenever
-    // NumDomande may have changed.
-    void AbilitaSimulazioneUfficiale();
+    void AbilitaSimulazioneUfficiale() override;
 
     // True when the command named (a menu item's object name) has its window in the program.
     bool ComandoDisponibile(const QString& nome) const;
 
-    void SessioneAperta(bool aperta);
-    QLabel* Pannello(int indice) const;
-    QLabel* Pannello(const QString& chiave) const;
+    void SessioneAperta(bool aperta) override;
+    QLabel* Pannello(int indice) const override;
+    QLabel* Pannello(const QString& chiave) const override;
     QAction* Pulsante(int indice) const;
-
-signals:
-    void DimCarattereCambiata(float dimensione);
 
 protected:
     void closeEvent(QCloseEvent* evento) override;

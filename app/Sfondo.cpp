@@ -1,7 +1,7 @@
 #include "app/Sfondo.h"
 
-#include "app/Interazione.h"
-#include "app/Utilita.h"
+#include "core/Interazione.h"
+#include "core/Utilita.h"
 
 ImmagineSfondo SfondoRichiesto(int16_t& TipoSfondo, QString& FileSfondo) {
     switch (TipoSfondo) {

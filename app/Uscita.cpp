@@ -1,11 +1,12 @@
 #include "app/Uscita.h"
 
-#include "app/Config.h"
-#include "app/Globali.h"
-#include "app/Interazione.h"
 #include "archives/Archivio.h"
 #include "archives/ComandiArchivio.h"
+#include "archives/FileArchivio.h"
 #include "bank/Commenti.h"
+#include "core/Config.h"
+#include "core/Globali.h"
+#include "core/Interazione.h"
 
 bool EsciProgramma(Globali& g, Interazione& ui) {
     // With automatic saving the question is asked only when the save failed, so that the user

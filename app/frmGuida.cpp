@@ -1,10 +1,10 @@
 #include "app/frmGuida.h"
 
-#include "app/Globali.h"
-#include "app/Interazione.h"
-#include "app/LettoreRtf.h"
-#include "app/Twip.h"
-#include "app/Utilita.h"
+#include "core/Globali.h"
+#include "core/Interazione.h"
+#include "core/Utilita.h"
+#include "formats/LettoreRtf.h"
+#include "ui/Twip.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "app/frmInformazioniSu.h"
 
-#include "app/Copertina.h"
-#include "app/Twip.h"
-#include "app/Versione.h"
+#include "core/Versione.h"
+#include "ui/Copertina.h"
+#include "ui/Twip.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,8 +1,8 @@
 #include "app/Avvio.h"
-#include "app/Globali.h"
 #include "app/MDIPrincipale.h"
 #include "app/Traduzioni.h"
-#include "app/Utilita.h"
+#include "core/Globali.h"
+#include "core/Utilita.h"
 
 #include <QApplication>
 #include <QLocale>

@@ -1,11 +1,11 @@
 #include "archives/Archivio.h"
 
-#include "app/Byte.h"
-#include "app/Globali.h"
-#include "app/Interazione.h"
-#include "app/Utilita.h"
 #include "archives/FileArchivio.h"
 #include "archives/MenuRecenti.h"
+#include "core/Byte.h"
+#include "core/Globali.h"
+#include "core/Interazione.h"
+#include "core/Utilita.h"
 
 namespace {
 
@@ -103,5 +103,3 @@ QString PrimoNomeLibero(const Globali& g, const QString& Radice, const QString& 
         ++n;
     return g.PercorsoFile(Radice + QString::number(n) + u'.' + Estensione);
 }
-
-QString NomeArchivio(const QString& Percorso) { return EstraiNomeFile(TogliEstensione(Percorso)); }

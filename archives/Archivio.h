@@ -24,6 +24,3 @@ QString TitoloArchivi(const Globali& g);
 // The program folder's Radice + n + "." + Estensione for the first n from 1 to 99 that names no
 // file, else for n = 100 even if that exists.
 QString PrimoNomeLibero(const Globali& g, const QString& Radice, const QString& Estensione);
-
-// The archive name shown in messages: Percorso without extension, then without folder.
-QString NomeArchivio(const QString& Percorso);

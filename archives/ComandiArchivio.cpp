@@ -1,8 +1,8 @@
 #include "archives/ComandiArchivio.h"
 
-#include "app/Globali.h"
 #include "archives/Archivio.h"
 #include "archives/Frequenze.h"
+#include "core/Globali.h"
 
 bool SalvaArchivi(Globali& g, Interazione& ui) {
     const bool studio = CaricaSalvaArchivio(g, ui, 1, g.TotDomande, g.ArchiviRecenti[1]);

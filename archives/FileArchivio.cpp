@@ -1,7 +1,7 @@
 #include "archives/FileArchivio.h"
 
-#include "app/Interazione.h"
-#include "archives/Archivio.h"
+#include "core/Interazione.h"
+#include "core/Utilita.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,3 +58,5 @@ bool ScriviFileArchivio(Interazione& ui, const QString& Tipo, const QString& Per
                  Interazione::Icona::Esclamazione);
     return false;
 }
+
+QString NomeArchivio(const QString& Percorso) { return EstraiNomeFile(TogliEstensione(Percorso)); }

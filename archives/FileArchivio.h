@@ -18,6 +18,9 @@ struct LetturaArchivio {
     bool Eccedenti = false; // more than MaxRecordArchivio records
 };
 
+// The archive name shown in messages: Percorso without extension, then without folder.
+QString NomeArchivio(const QString& Percorso);
+
 // Reads the file of an archive of kind Tipo ("archivio", "archivio frequenze") whose fixed part is
 // LunghezzaTesta bytes and whose records are LunghezzaRecord bytes each. A cut file or one with
 // too many records is reported to the user and its complete part is returned.

@@ -1,11 +1,11 @@
 #include "archives/Frequenze.h"
 
-#include "app/Byte.h"
-#include "app/Globali.h"
-#include "app/Interazione.h"
-#include "app/Utilita.h"
 #include "archives/Archivio.h"
 #include "archives/FileArchivio.h"
+#include "core/Byte.h"
+#include "core/Globali.h"
+#include "core/Interazione.h"
+#include "core/Utilita.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "archives/MenuRecenti.h"
 
-#include "app/Globali.h"
-#include "app/Interazione.h"
+#include "core/Globali.h"
+#include "core/Interazione.h"
 
 void AggMenuRecenti(Interazione& ui, const std::array<QString, 6>& Elenco) {
     if (Elenco[1].isEmpty())

@@ -1,10 +1,10 @@
 #include "bank/CaricaDomande.h"
 
-#include "app/Cp1252.h"
-#include "app/Globali.h"
-#include "app/Interazione.h"
-#include "app/Utilita.h"
 #include "bank/Codifica.h"
+#include "core/Cp1252.h"
+#include "core/Globali.h"
+#include "core/Interazione.h"
+#include "core/Utilita.h"
 
 #include <QFile>
 #include <array>

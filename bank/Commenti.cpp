@@ -1,8 +1,8 @@
 #include "bank/Commenti.h"
 
-#include "app/Globali.h"
-#include "app/Interazione.h"
-#include "app/Utilita.h"
+#include "core/Globali.h"
+#include "core/Interazione.h"
+#include "core/Utilita.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "InterazioneNulla.h"
-#include "app/Cp1252.h"
-#include "app/Globali.h"
 #include "bank/CaricaDomande.h"
 #include "bank/Codifica.h"
+#include "core/Cp1252.h"
+#include "core/Globali.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Interazione.h"
+#include "core/Interazione.h"
 
 // A user who is not there: every message gets its default button, nothing is shown.
 class InterazioneNulla : public Interazione {

@@ -1,8 +1,8 @@
 #include "selection/Estrazione.h"
 
-#include "app/Globali.h"
-#include "app/Interazione.h"
 #include "bank/Codifica.h"
+#include "core/Globali.h"
+#include "core/Interazione.h"
 
 #include <numeric>
 

@@ -1,7 +1,7 @@
 #include "selection/Pool.h"
 
-#include "app/Globali.h"
-#include "app/Interazione.h"
+#include "core/Globali.h"
+#include "core/Interazione.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
 #include "selection/Punteggio.h"
 
-#include "app/Config.h"
-#include "app/FormattaNumero.h"
-#include "app/Globali.h"
+#include "core/Config.h"
+#include "core/FormattaNumero.h"
+#include "core/Globali.h"
 
 #include <QLocale>
 #include <cmath>

@@ -1,12 +1,12 @@
 #include "selection/frmPunteggio.h"
 
-#include "app/ColoriQt.h"
-#include "app/FiltraTasto.h"
-#include "app/Globali.h"
-#include "app/Interazione.h"
-#include "app/PulsanteQt.h"
-#include "app/Twip.h"
+#include "core/FiltraTasto.h"
+#include "core/Globali.h"
+#include "core/Interazione.h"
 #include "selection/Punteggio.h"
+#include "ui/ColoriQt.h"
+#include "ui/PulsanteQt.h"
+#include "ui/Twip.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

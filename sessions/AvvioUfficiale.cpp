@@ -1,11 +1,11 @@
 #include "sessions/Sessioni.h"
 
-#include "app/Globali.h"
-#include "app/Interazione.h"
-#include "app/MDIPrincipale.h"
 #include "archives/ComandiArchivio.h"
+#include "core/Globali.h"
+#include "core/Interazione.h"
 #include "sessions/Risultati.h"
 #include "sessions/frmDemoCNN.h"
+#include "ui/FinestraPrincipale.h"
 
 // "&Ufficiale": the full-screen test until time up or a confirmed exit, the automatic saving,
 // then the scoring with its results dialog in front of the review.

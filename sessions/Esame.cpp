@@ -1,10 +1,11 @@
 #include "sessions/Esame.h"
 
-#include "app/Cp1252.h"
-#include "app/FormattaNumero.h"
-#include "app/Globali.h"
 #include "bank/Commenti.h"
+#include "core/Cp1252.h"
+#include "core/FormattaNumero.h"
+#include "core/Globali.h"
 #include "selection/Estrazione.h"
+#include "selection/Pool.h"
 #include "sessions/Risultati.h"
 
 namespace {
@@ -193,4 +194,20 @@ QString TagliaCommento(const QString& testo) {
 
 bool ChiusuraAmmessa(const Globali& g) {
     return g.SessioneConclusa == -1 && g.RisDaArchiviare == 0;
+}
+
+void ScriviCommento(Globali& g, int q, const QString& testo) {
+    if (q >= int(g.Commenti.size()))
+        g.Commenti.resize(size_t(q) + 1, QByteArray(LunghezzaCommento, '\0'));
+    g.Commenti[size_t(q)] = CommentoDaSalvare(testo);
+}
+
+void ConcludiSessione(Globali& g, Interazione& ui, bool Registra) {
+    g.RevisioneUff = 0;
+    if (Registra)
+        AggiornaArchivioDomande(g);
+    ContaTipArch(g);
+    if (g.TipoArchivio == 2)
+        MarcaCandidate(g);
+    CreaListe(g, ui);
 }

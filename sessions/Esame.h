@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+class Interazione;
 struct Globali;
 
 // Rules of the session window that need no widget.
@@ -69,5 +70,12 @@ QString CommentoDaMostrare(const QByteArray& record);
 QByteArray CommentoDaSalvare(const QString& testo);
 QString TagliaCommento(const QString& testo);
 
+// The text typed on bank question q becomes its stored comment record.
+void ScriviCommento(Globali& g, int q, const QString& testo);
+
 // A session window may close once its session is over and its results are archived.
 bool ChiusuraAmmessa(const Globali& g);
+
+// What closing a session window does to the study data: the review ends, the outcomes are
+// recorded when the session ran (Registra), the pool is rebuilt and new lists are drawn.
+void ConcludiSessione(Globali& g, Interazione& ui, bool Registra);

@@ -1,9 +1,9 @@
 #include "sessions/ProvaUfficiale.h"
 
-#include "app/Globali.h"
-#include "app/Interazione.h"
-#include "app/SimulazioneUfficiale.h"
+#include "core/Globali.h"
+#include "core/Interazione.h"
 #include "sessions/Risultati.h"
+#include "sessions/SimulazioneUfficiale.h"
 
 #include <algorithm>
 

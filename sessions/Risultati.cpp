@@ -1,9 +1,9 @@
 #include "sessions/Risultati.h"
 
-#include "app/FormattaNumero.h"
-#include "app/Globali.h"
-#include "app/Interazione.h"
 #include "archives/Frequenze.h"
+#include "core/FormattaNumero.h"
+#include "core/Globali.h"
+#include "core/Interazione.h"
 
 #include <limits>
 

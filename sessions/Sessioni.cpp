@@ -1,11 +1,11 @@
 #include "sessions/Sessioni.h"
 
-#include "app/Globali.h"
-#include "app/Interazione.h"
-#include "app/MDIPrincipale.h"
+#include "core/Globali.h"
+#include "core/Interazione.h"
 #include "sessions/Risultati.h"
 #include "sessions/frmEsame.h"
 #include "sessions/frmRisultati.h"
+#include "ui/FinestraPrincipale.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -37,7 +37,7 @@ bool SessioneDisponibile(const Globali& g, Interazione& ui) {
 
 } // namespace
 
-Sessioni::Sessioni(MDIPrincipale& principale, Globali& g)
+Sessioni::Sessioni(FinestraPrincipale& principale, Globali& g)
     : QObject(&principale), principale_(principale), g_(g) {}
 
 void Sessioni::Esercitazione() {
@@ -76,7 +76,7 @@ void Sessioni::CalcolaRisultati() {
         risultati_->close();
     if (QMdiSubWindow* cornice = Cornice(esame_); cornice && cornice->isHidden())
         cornice->showMaximized();
-    risultati_ = new frmRisultati(g_, principale_.Ui(), &principale_);
+    risultati_ = new frmRisultati(g_, principale_);
     risultati_->setAttribute(Qt::WA_DeleteOnClose);
     if (esame_)
         esame_->MostraSaltaErrate();

@@ -6,7 +6,7 @@
 #include <QObject>
 #include <QPointer>
 
-class MDIPrincipale;
+class FinestraPrincipale;
 struct Globali;
 
 // The sessions of the main window: at most one session window and one results dialog at a time.
@@ -14,7 +14,7 @@ class Sessioni : public QObject {
     Q_OBJECT
 
 public:
-    Sessioni(MDIPrincipale& principale, Globali& g);
+    Sessioni(FinestraPrincipale& principale, Globali& g);
 
     // "&Esercitazione" and "&Standard": close any session window, open a new one.
     void Esercitazione();
@@ -34,7 +34,7 @@ public:
     frmRisultati* Risultati() const { return risultati_; }
 
 private:
-    MDIPrincipale& principale_;
+    FinestraPrincipale& principale_;
     Globali& g_;
     QPointer<frmEsame> esame_;
     QPointer<frmRisultati> risultati_;

@@ -1,13 +1,13 @@
 #include "sessions/frmDemoCNN.h"
 
-#include "app/CarattereQt.h"
-#include "app/ColoriQt.h"
-#include "app/Copertina.h"
-#include "app/Globali.h"
-#include "app/Twip.h"
+#include "core/Globali.h"
 #include "sessions/Esame.h"
 #include "sessions/PulsanteUfficiale.h"
 #include "sessions/frmDemoCNNUscita.h"
+#include "ui/CarattereQt.h"
+#include "ui/ColoriQt.h"
+#include "ui/Copertina.h"
+#include "ui/Twip.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #include "sessions/frmDemoCNNUscita.h"
 
-#include "app/Copertina.h"
-#include "app/Twip.h"
 #include "sessions/PulsanteUfficiale.h"
+#include "ui/Copertina.h"
+#include "ui/Twip.h"
 
 #include <QLabel>
 #include <QPushButton>

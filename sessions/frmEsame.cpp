@@ -1,24 +1,19 @@
 #include "sessions/frmEsame.h"
 
-#include "app/CarattereQt.h"
-#include "app/ColoriQt.h"
-#include "app/FiltraTasto.h"
-#include "app/Globali.h"
-#include "app/Interazione.h"
-#include "app/MDIPrincipale.h"
-#include "app/PulsanteQt.h"
-#include "app/Twip.h"
-#include "app/frmGuida.h"
 #include "archives/ComandiArchivio.h"
 #include "bank/Commenti.h"
-#include "selection/Pool.h"
+#include "core/Globali.h"
+#include "core/Interazione.h"
 #include "sessions/Esame.h"
 #include "sessions/Risultati.h"
+#include "sessions/TastiEsame.h"
+#include "ui/CarattereQt.h"
+#include "ui/ColoriQt.h"
+#include "ui/FinestraPrincipale.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,27 +22,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
-#include <QVBoxLayout>
-#include <cstdlib>
 
 namespace {
-
-// Design sizes, in twips.
-constexpr int LarghezzaTasti = 4215;
-constexpr int AltezzaDomanda = 2415;
-
-QPlainTextEdit* Casella(QWidget* padre, const QString& nome, bool solaLettura) {
-    auto* c = new QPlainTextEdit(padre);
-    c->setObjectName(nome);
-    c->setReadOnly(solaLettura);
-    c->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    return c;
-}
-
-void Visibili(std::initializer_list<QWidget*> controlli, bool visibili) {
-    for (QWidget* w : controlli)
-        w->setVisible(visibili);
-}
 
 QIcon Immagine(int indice) { return QIcon(QStringLiteral(":/imglNum/%1.svg").arg(indice)); }
 
@@ -59,11 +35,13 @@ void Sfondo(QWidget* w, const QColor& colore) {
 
 } // namespace
 
-frmEsame::frmEsame(Globali& g, MDIPrincipale& principale, Uso uso)
+frmEsame::frmEsame(Globali& g, FinestraPrincipale& principale, Uso uso)
     : g_(g), principale_(principale), ui_(principale.Ui()), uso_(uso) {
     setObjectName(QStringLiteral("frmEsame"));
-    CreaControlli();
-    connect(&principale_, &MDIPrincipale::DimCarattereCambiata, this, &frmEsame::ImpostaDimensione);
+    CreaControlli(*this);
+    Collega();
+    connect(&principale_, &FinestraPrincipale::DimCarattereCambiata, this,
+            &frmEsame::ImpostaDimensione);
     Apri();
     switch (uso_) {
     case Uso::Esercitazione:
@@ -81,135 +59,10 @@ frmEsame::frmEsame(Globali& g, MDIPrincipale& principale, Uso uso)
         w->installEventFilter(this);
 }
 
-void frmEsame::CreaControlli() {
-    fraDom = new QGroupBox(this);
-    fraDom->setObjectName(QStringLiteral("fraDom"));
-    fraDom->setFixedHeight(DaTwip(*this, AltezzaDomanda));
-    txtDom = Casella(fraDom, QStringLiteral("txtDom"), true);
-    (new QVBoxLayout(fraDom))->addWidget(txtDom);
-
-    fraRisp = new QGroupBox(QStringLiteral("Risposte"), this);
-    fraRisp->setObjectName(QStringLiteral("fraRisp"));
-    for (int i = 1; i <= 4; ++i) {
-        comRisposta[size_t(i)] =
-            PulsanteNominato(fraRisp, QStringLiteral("comRisposta(%1)").arg(i), QString());
-        comRisposta[size_t(i)]->setToolTip(QStringLiteral("Risposta %1 (tasto %1)").arg(i));
-        txtRisp[size_t(i)] = Casella(fraRisp, QStringLiteral("txtRisp(%1)").arg(i), true);
+void frmEsame::Collega() {
+    for (int i = 1; i <= 4; ++i)
         connect(comRisposta[size_t(i)], &QPushButton::clicked, this, [this, i] { Risposta(i); });
-    }
-
-    fraTasti = new QFrame(this);
-    fraTasti->setObjectName(QStringLiteral("fraTasti"));
-    fraTasti->setFrameShape(QFrame::NoFrame);
-    fraTasti->setFixedWidth(DaTwip(*this, LarghezzaTasti));
-    CreaPannelloTasti();
-
-    auto* sinistra = new QVBoxLayout;
-    sinistra->addWidget(fraDom);
-    sinistra->addWidget(fraRisp, 1);
-    auto* layout = new QHBoxLayout(this);
-    const int margine = DaTwip(*this, 120);
-    layout->setContentsMargins(margine, margine / 2, margine, margine);
-    layout->addLayout(sinistra, 1);
-    layout->addWidget(fraTasti);
-
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
     connect(Timer1, &QTimer::timeout, this, &frmEsame::Timer1_Timer);
-}
-
-void frmEsame::CreaPannelloTasti() {
-    QWidget* p = fraTasti;
-    comVaiA =
-        PulsanteNominato(p, QStringLiteral("comVaiA"), QStringLiteral("&Vai alla (Rif. G.U.) N°"));
-    txtVaiA = new QLineEdit(p);
-    txtVaiA->setObjectName(QStringLiteral("txtVaiA"));
-    txtVaiA->setAlignment(Qt::AlignRight);
-    txtVaiA->setMaximumWidth(DaTwip(*this, 1000));
-    for (int i = 1; i <= 2; ++i)
-        comAIRifGU[size_t(i)] =
-            PulsanteNominato(p, QStringLiteral("comAIRifGU(%1)").arg(i), QString());
-    labtem = new QLabel(QStringLiteral("Tempo residuo"), p);
-    labtem->setObjectName(QStringLiteral("labtem"));
-    labTempo = new QLabel(p);
-    labTempo->setObjectName(QStringLiteral("labTempo"));
-    labTempo->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    labTempo->setAlignment(Qt::AlignCenter);
-    QFont orologio = labTempo->font();
-    orologio.setPointSizeF(orologio.pointSizeF() * 1.5);
-    orologio.setBold(true);
-    labTempo->setFont(orologio);
-    prbTemp = new QProgressBar(p);
-    prbTemp->setObjectName(QStringLiteral("prbTemp"));
-    prbTemp->setTextVisible(false);
-    comIndietro = PulsanteNominato(p, QStringLiteral("comIndietro"), QStringLiteral("<<&Indietro"));
-    comAvanti = PulsanteNominato(p, QStringLiteral("comAvanti"), QStringLiteral("&Avanti >>"));
-    comIndietro->setEnabled(false);
-    comAvanti->setEnabled(false);
-    comIndietro->setToolTip(QStringLiteral("Domanda precedente (Pagina su)"));
-    comAvanti->setToolTip(QStringLiteral("Domanda successiva (Pagina giù)"));
-    comCorreggi =
-        PulsanteNominato(p, QStringLiteral("comCorreggi"), QStringLiteral("&Correggi risposta"));
-    comCorrTot =
-        PulsanteNominato(p, QStringLiteral("comCorrTot"), QStringLiteral("Correzione &totale"));
-    comInizio = PulsanteNominato(p, QStringLiteral("comInizio"), QStringLiteral("&Inizio"));
-    comFine = PulsanteNominato(p, QStringLiteral("comFine"), QStringLiteral("&Fine esame"));
-    comEsci = PulsanteNominato(p, QStringLiteral("comEsci"), QStringLiteral("&Chiudi"));
-    comInizio->hide();
-    comFine->hide();
-    comEsci->hide();
-    chkMarca = new QCheckBox(QStringLiteral("Marca domanda"), p);
-    chkMarca->setObjectName(QStringLiteral("chkMarca"));
-    comInfo = PulsanteNominato(p, QStringLiteral("comInfo"), QStringLiteral("&?"));
-    comInfo->setFixedWidth(comInfo->sizeHint().height() * 3 / 2);
-    labRisp = new QLabel(p);
-    labRisp->setObjectName(QStringLiteral("labRisp"));
-    labRisp->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    labRisp->setAlignment(Qt::AlignCenter);
-    labRisp->hide();
-    const char* salti[3] = {nullptr, "<<Errata prec.", "Errata succ.>>"};
-    for (int i = 1; i <= 2; ++i) {
-        comSaltaErrata[size_t(i)] = PulsanteNominato(p, QStringLiteral("comSaltaErrata(%1)").arg(i),
-                                                     QString::fromUtf8(salti[i]));
-        comSaltaErrata[size_t(i)]->hide();
-        comSaltaErrata[size_t(i)]->setEnabled(false);
-    }
-    frmCommento = new QGroupBox(QStringLiteral("Commento"), p);
-    frmCommento->setObjectName(QStringLiteral("frmCommento"));
-    txtCommento = Casella(frmCommento, QStringLiteral("txtCommento"), false);
-    txtCommento->setTabChangesFocus(true);
-    (new QVBoxLayout(frmCommento))->addWidget(txtCommento);
-
-    const auto riga = [](std::initializer_list<QWidget*> controlli) {
-        auto* r = new QHBoxLayout;
-        for (QWidget* w : controlli)
-            r->addWidget(w);
-        return r;
-    };
-    auto* tempo = new QVBoxLayout;
-    tempo->setSpacing(2);
-    tempo->addWidget(labtem);
-    tempo->addWidget(labTempo);
-    tempo->addWidget(prbTemp);
-
-    auto* colonna = new QVBoxLayout(p);
-    colonna->setContentsMargins(0, DaTwip(*this, 100), 0, 0);
-    colonna->addLayout(riga({comVaiA, txtVaiA}));
-    colonna->addLayout(riga({comAIRifGU[1], comAIRifGU[2]}));
-    colonna->addLayout(tempo);
-    colonna->addSpacing(DaTwip(*this, 120));
-    colonna->addLayout(riga({comIndietro, comAvanti}));
-    colonna->addWidget(comCorreggi);
-    // comCorrTot, comInizio, comFine and comEsci share one place; comFine and comEsci may show
-    // together, side by side.
-    colonna->addLayout(riga({comCorrTot, comInizio, comFine, comEsci}));
-    colonna->addLayout(riga({chkMarca, comInfo}));
-    colonna->addWidget(labRisp);
-    colonna->addLayout(riga({comSaltaErrata[1], comSaltaErrata[2]}));
-    colonna->addWidget(frmCommento, 1);
-    // Without the comment the controls keep to the top.
-    colonna->addStretch();
-
     connect(comVaiA, &QPushButton::clicked, this, &frmEsame::VaiA);
     connect(txtVaiA, &QLineEdit::textChanged, this, &frmEsame::VaiACambiato);
     connect(comAIRifGU[1], &QPushButton::clicked, this, &frmEsame::VaiAVicinoInferiore);
@@ -378,23 +231,6 @@ void frmEsame::MostraSaltaErrate() {
     comSaltaErrata[2]->show();
     nav_.MostraErrate(g_.Errate);
     AggiornaNavigazione();
-}
-
-// The answer rows fill the frame: four squares of side h with their boxes beside them.
-void frmEsame::PosizionaRisposte() {
-    const double twipPerPixel = 1440.0 / logicalDpiY();
-    const int altezza = int(fraRisp->height() * twipPerPixel);
-    const int larghezza = int(fraRisp->width() * twipPerPixel);
-    const int h = std::abs(altezza - 840) / 4;
-    const int lato = DaTwip(*this, h);
-    for (int i = 1; i <= 4; ++i) {
-        const int alto = 240 + (i - 1) * (h + 120);
-        const int sinistra = 120 + h + 200;
-        comRisposta[size_t(i)]->setGeometry(DaTwip(*this, 120), DaTwip(*this, alto), lato, lato);
-        comRisposta[size_t(i)]->setIconSize(QSize(lato, lato) * 3 / 4);
-        txtRisp[size_t(i)]->setGeometry(DaTwip(*this, sinistra), DaTwip(*this, alto),
-                                        DaTwip(*this, std::abs(larghezza - sinistra - 100)), lato);
-    }
 }
 
 void frmEsame::ImpostaDimensione(float dimensione) {
@@ -587,7 +423,7 @@ void frmEsame::Esci() {
         close();
 }
 
-void frmEsame::Info() { ApriGuida(g_, ui_, QStringLiteral("Velmira2.rtf")); }
+void frmEsame::Info() { principale_.MostraGuida(QStringLiteral("Velmira2.rtf")); }
 
 void frmEsame::closeEvent(QCloseEvent* evento) {
     if (chiusa_) {
@@ -610,13 +446,7 @@ void frmEsame::closeEvent(QCloseEvent* evento) {
     chiusa_ = true;
     Timer1->stop();
     principale_.SessioneAperta(false);
-    g_.RevisioneUff = 0;
-    if (!nonIniziata)
-        AggiornaArchivioDomande(g_);
-    ContaTipArch(g_);
-    if (g_.TipoArchivio == 2)
-        MarcaCandidate(g_);
-    CreaListe(g_, ui_);
+    ConcludiSessione(g_, ui_, !nonIniziata);
     // The recount may have changed the session's size.
     principale_.AbilitaSimulazioneUfficiale();
     evento->accept();
@@ -625,26 +455,8 @@ void frmEsame::closeEvent(QCloseEvent* evento) {
 // --- Keys, focus and the two boxes the user types in ---
 
 bool frmEsame::Tasto(const QKeyEvent& tasto) {
-    if (tasto.modifiers() & ~Qt::KeypadModifier)
-        return false;
-    QPushButton* pulsante = nullptr;
-    switch (tasto.key()) {
-    case Qt::Key_1:
-    case Qt::Key_2:
-    case Qt::Key_3:
-    case Qt::Key_4:
-        pulsante = comRisposta[size_t(tasto.key() - Qt::Key_0)];
-        break;
-    case Qt::Key_PageDown:
-        pulsante = comAvanti;
-        break;
-    case Qt::Key_PageUp:
-        pulsante = comIndietro;
-        break;
-    default:
-        return false;
-    }
-    if (!pulsante->isEnabled() || !pulsante->isVisibleTo(this))
+    QPushButton* pulsante = PulsanteDelTasto(tasto, *this);
+    if (!pulsante || !pulsante->isEnabled() || !pulsante->isVisibleTo(this))
         return false;
     pulsante->click();
     return true;
@@ -653,20 +465,6 @@ bool frmEsame::Tasto(const QKeyEvent& tasto) {
 void frmEsame::keyPressEvent(QKeyEvent* evento) {
     if (!Tasto(*evento))
         QWidget::keyPressEvent(evento);
-}
-
-bool frmEsame::FiltraVaiA(const QKeyEvent& tasto) {
-    if (tasto.key() == Qt::Key_Tab || tasto.key() == Qt::Key_Backtab)
-        return false;
-    int16_t codice = 0;
-    if (tasto.key() == Qt::Key_Backspace)
-        codice = 8;
-    else if (!tasto.text().isEmpty())
-        codice = int16_t(tasto.text().at(0).unicode());
-    else
-        return false; // arrows, Home, End and the like move the cursor
-    FiltraTasto(txtVaiA->text(), codice, 11);
-    return codice == 0;
 }
 
 void frmEsame::VaiACambiato() {
@@ -695,15 +493,13 @@ void frmEsame::CommentoCambiato() {
 void frmEsame::SalvaCommento() {
     if (domandaMostrata_ <= 0 || !txtCommento->document()->isModified())
         return;
-    if (domandaMostrata_ >= int(g_.Commenti.size()))
-        g_.Commenti.resize(size_t(domandaMostrata_) + 1, QByteArray(LunghezzaCommento, '\0'));
-    g_.Commenti[size_t(domandaMostrata_)] = CommentoDaSalvare(txtCommento->toPlainText());
+    ScriviCommento(g_, domandaMostrata_, txtCommento->toPlainText());
     txtCommento->document()->setModified(false);
 }
 
 bool frmEsame::eventFilter(QObject* oggetto, QEvent* evento) {
     if (oggetto == fraRisp && evento->type() == QEvent::Resize)
-        PosizionaRisposte();
+        PosizionaRisposte(*this);
     const bool scrittura = oggetto == txtCommento || oggetto == txtVaiA;
     if (scrittura && (evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut)) {
         const bool fuoco = evento->type() == QEvent::FocusIn;
@@ -717,7 +513,7 @@ bool frmEsame::eventFilter(QObject* oggetto, QEvent* evento) {
         return QWidget::eventFilter(oggetto, evento);
     const auto& tasto = static_cast<const QKeyEvent&>(*evento);
     if (oggetto == txtVaiA)
-        return FiltraVaiA(tasto);
+        return ScartaTastoVaiA(tasto, txtVaiA->text());
     if (scrittura)
         return false;
     return Tasto(tasto);

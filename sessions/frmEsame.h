@@ -1,39 +1,26 @@
 #pragma once
 
+#include "sessions/ControlliEsame.h"
 #include "sessions/Navigazione.h"
 
 #include <QWidget>
-#include <array>
 #include <cstdint>
 
 class Interazione;
-class MDIPrincipale;
-class QCheckBox;
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QProgressBar;
-class QPushButton;
-class QTimer;
+class FinestraPrincipale;
 struct Globali;
 
 // The session window, a child of the main window: the drawn session one question at a time, for
 // practice, for the timed standard simulation, or for the review of an official-style simulation.
-// Every control carries its name as object name ("comRisposta(1)", "txtVaiA", "Timer1", ...).
-//
-// Keys, while the focus is not in txtCommento or txtVaiA: 1 to 4 press the answer buttons,
-// Page Down and Page Up "&Avanti >>" and "<<&Indietro", each only when its button is shown and
-// enabled.
-class frmEsame : public QWidget {
+// Its controls are ControlliEsame, its keys TastiEsame.
+class frmEsame : public QWidget, private ControlliEsame {
     Q_OBJECT
 
 public:
     enum class Uso { Esercitazione, Simulazione, Revisione };
 
     // Opens on the drawn session. A review keeps the chosen answers: RevisioneUff must be set.
-    frmEsame(Globali& g, MDIPrincipale& principale, Uso uso);
+    frmEsame(Globali& g, FinestraPrincipale& principale, Uso uso);
 
     // The results dialog opened: the skip buttons to the wrong answers show.
     void MostraSaltaErrate();
@@ -51,8 +38,7 @@ protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
-    void CreaControlli();
-    void CreaPannelloTasti();
+    void Collega();
     void Apri();
     void ApriEsercitazione();
     void ApriSimulazione();
@@ -65,10 +51,8 @@ private:
     void AggiornaNavigazione();
     void Spostati();
     void AbilitaRisposte(bool si);
-    void PosizionaRisposte();
     void ImpostaDimensione(float dimensione);
     bool Tasto(const QKeyEvent& tasto);
-    bool FiltraVaiA(const QKeyEvent& tasto);
     void VaiACambiato();
     void ColoreTesto(QWidget* casella, bool fuoco);
     void CommentoCambiato();
@@ -96,7 +80,7 @@ private:
     void Info();
 
     Globali& g_;
-    MDIPrincipale& principale_;
+    FinestraPrincipale& principale_;
     Interazione& ui_;
     const Uso uso_;
 
@@ -109,31 +93,4 @@ private:
     bool iniziata_ = false;   // a standard simulation after "&Inizio"
     bool chiusa_ = false;     // the closing was accepted once
     int domandaMostrata_ = 0; // bank position whose comment txtCommento holds
-
-    QGroupBox* fraDom = nullptr;
-    QPlainTextEdit* txtDom = nullptr;
-    QGroupBox* fraRisp = nullptr;
-    std::array<QPushButton*, 5> comRisposta{}; // 1..4
-    std::array<QPlainTextEdit*, 5> txtRisp{};  // 1..4
-    QFrame* fraTasti = nullptr;
-    QPushButton* comVaiA = nullptr;
-    QLineEdit* txtVaiA = nullptr;
-    std::array<QPushButton*, 3> comAIRifGU{}; // 1..2
-    QLabel* labtem = nullptr;
-    QLabel* labTempo = nullptr;
-    QProgressBar* prbTemp = nullptr;
-    QPushButton* comIndietro = nullptr;
-    QPushButton* comAvanti = nullptr;
-    QPushButton* comCorreggi = nullptr;
-    QPushButton* comCorrTot = nullptr;
-    QPushButton* comInizio = nullptr;
-    QPushButton* comFine = nullptr;
-    QPushButton* comEsci = nullptr;
-    QCheckBox* chkMarca = nullptr;
-    QPushButton* comInfo = nullptr;
-    QLabel* labRisp = nullptr;
-    std::array<QPushButton*, 3> comSaltaErrata{}; // 1..2
-    QGroupBox* frmCommento = nullptr;
-    QPlainTextEdit* txtCommento = nullptr;
-    QTimer* Timer1 = nullptr;
 };

@@ -1,9 +1,9 @@
 #include "sessions/frmRisultati.h"
 
-#include "app/Globali.h"
-#include "app/PulsanteQt.h"
-#include "app/frmGuida.h"
+#include "core/Globali.h"
 #include "sessions/Risultati.h"
+#include "ui/FinestraPrincipale.h"
+#include "ui/PulsanteQt.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -14,10 +14,10 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-frmRisultati::frmRisultati(Globali& g, Interazione& ui, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      g_(g), ui_(ui) {
+frmRisultati::frmRisultati(Globali& g, FinestraPrincipale& principale)
+    : QDialog(&principale, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      g_(g), principale_(principale), ui_(principale.Ui()) {
     setObjectName(QStringLiteral("frmRisultati"));
 
     auto* griglia = new QGridLayout;
@@ -109,7 +109,7 @@ frmRisultati::frmRisultati(Globali& g, Interazione& ui, QWidget* parent)
 
     connect(comOk, &QPushButton::clicked, this, &frmRisultati::Ok);
     connect(comInfo, &QPushButton::clicked, this,
-            [this] { ApriGuida(g_, ui_, QStringLiteral("Velmira3.rtf")); });
+            [this] { principale_.MostraGuida(QStringLiteral("Velmira3.rtf")); });
 
     setFixedSize(sizeHint());
     if (const QScreen* schermo = screen())

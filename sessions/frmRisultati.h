@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <array>
 
+class FinestraPrincipale;
 class Interazione;
 class QCheckBox;
 class QLabel;
@@ -16,12 +17,13 @@ class frmRisultati : public QDialog {
     Q_OBJECT
 
 public:
-    frmRisultati(Globali& g, Interazione& ui, QWidget* parent = nullptr);
+    frmRisultati(Globali& g, FinestraPrincipale& principale);
 
 private:
     void Ok();
 
     Globali& g_;
+    FinestraPrincipale& principale_;
     Interazione& ui_;
     std::array<QLabel*, 15> labRis{};       // 1..14
     std::array<QCheckBox*, 4> chkTipArch{}; // 1..3

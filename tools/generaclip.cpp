@@ -6,7 +6,7 @@
 // Every frame is drawn from simple shapes sampled 4 x 4 times per pixel; a pixel on an edge gets
 // a palette entry mixing the two colours that meet there, so the 8-bit frames look smooth.
 
-#include "app/Byte.h"
+#include "core/Byte.h"
 
 #include <QByteArray>
 #include <QSaveFile>

@@ -1,10 +1,10 @@
 #include "CartellaProva.h"
 #include "InterazioneFinta.h"
 #include "ProvaFinestre.h"
-#include "app/Twip.h"
 #include "app/frmGuida.h"
 #include "app/frmInformazioniSu.h"
 #include "app/frmSplash.h"
+#include "ui/Twip.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,8 +1,8 @@
 #include "CartellaProva.h"
 #include "InterazioneFinta.h"
 #include "ProvaFinestre.h"
-#include "app/Dialoghi.h"
 #include "app/MDIPrincipale.h"
+#include "ui/Dialoghi.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -2,7 +2,7 @@
 #include "InterazioneFinta.h"
 #include "app/DimensioneCarattere.h"
 #include "app/Sfondo.h"
-#include "app/SimulazioneUfficiale.h"
+#include "sessions/SimulazioneUfficiale.h"
 
 #include <QtTest>
 

@@ -1,9 +1,9 @@
 #include "CartellaProva.h"
 #include "InterazioneFinta.h"
 #include "LimiteScrittura.h"
-#include "app/Byte.h"
 #include "archives/Archivio.h"
 #include "archives/MenuRecenti.h"
+#include "core/Byte.h"
 
 #include <QDir>
 #include <QtTest>

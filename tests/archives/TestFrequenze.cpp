@@ -1,8 +1,8 @@
 #include "CartellaProva.h"
 #include "InterazioneFinta.h"
 #include "LimiteScrittura.h"
-#include "app/Byte.h"
 #include "archives/Frequenze.h"
+#include "core/Byte.h"
 
 #include <QDir>
 #include <QtTest>

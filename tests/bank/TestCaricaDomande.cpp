@@ -1,8 +1,8 @@
 #include "CartellaProva.h"
 #include "InterazioneFinta.h"
-#include "app/Cp1252.h"
 #include "bank/CaricaDomande.h"
 #include "bank/Codifica.h"
+#include "core/Cp1252.h"
 
 #include <QtTest>
 

@@ -1,8 +1,8 @@
 #include "CartellaProva.h"
 #include "InterazioneFinta.h"
 #include "ProvaFinestre.h"
-#include "app/ColoriQt.h"
 #include "selection/frmPunteggio.h"
+#include "ui/ColoriQt.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "app/Globali.h"
+#include "core/Globali.h"
 #include "selection/Punteggio.h"
 
 #include <QtTest>

@@ -1,6 +1,6 @@
 #include "SorteggioProva.h"
 
-#include "app/Globali.h"
+#include "core/Globali.h"
 #include "selection/Estrazione.h"
 #include "selection/Pool.h"
 

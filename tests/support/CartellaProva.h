@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Globali.h"
+#include "core/Globali.h"
 
 #include <QByteArray>
 #include <QString>

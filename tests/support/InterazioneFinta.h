@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Interazione.h"
+#include "core/Interazione.h"
 
 #include <QList>
 #include <QString>

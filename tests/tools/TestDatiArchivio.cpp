@@ -1,5 +1,5 @@
 #include "CartellaProva.h"
-#include "app/Byte.h"
+#include "core/Byte.h"
 
 #include <QProcess>
 #include <QtTest>

@@ -1,6 +1,6 @@
 #include "DatiArchivio.h"
 
-#include "app/Byte.h"
+#include "core/Byte.h"
 
 #include <QFile>
 #include <QStringList>

@@ -1,9 +1,9 @@
 #include "Sorgente.h"
 
-#include "app/Cp1252.h"
-#include "app/Globali.h"
 #include "bank/CaricaDomande.h"
 #include "bank/Codifica.h"
+#include "core/Cp1252.h"
+#include "core/Globali.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,3 +1,0 @@
-#include "app/Globali.h"
-
-QString Globali::PercorsoFile(const QString& nome) const { return CartellaProgramma + u'/' + nome; }

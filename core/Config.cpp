@@ -1,0 +1,212 @@
+#include "core/Config.h"
+
+#include "core/Byte.h"
+#include "core/Cp1252.h"
+#include "core/Globali.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <cmath>
+
+namespace {
+
+constexpr int AreaTesto = 400;
+
+QString NomeFile(const Globali& g) { return g.PercorsoFile(QStringLiteral("Velmira.cfg")); }
+
+void AggiungiTesto(QByteArray& b, const QString& testo) {
+    AggiungiI16(b, int16_t(qMin<qsizetype>(testo.size(), INT16_MAX)));
+    QByteArray area = ACp1252(testo.left(AreaTesto));
+    area.append(AreaTesto - area.size(), ' ');
+    b.append(area);
+}
+
+int16_t Flag(bool v) { return v ? -1 : 0; }
+
+QByteArray Record(const Globali& g) {
+    QByteArray b;
+    b.reserve(LunghezzaConfig);
+    AggiungiI16(b, g.SalvaAut);
+    AggiungiI16(b, g.TipoArchivio);
+    AggiungiI16(b, g.TipoSelezione);
+    AggiungiI16(b, g.IntervalloSel[1]);
+    AggiungiI16(b, g.IntervalloSel[2]);
+    AggiungiI16(b, g.TempoEsame);
+    for (int l = 1; l <= 3; ++l)
+        AggiungiI16(b, g.NumDomLiv[l]);
+    AggiungiF32(b, g.PunteggioMax);
+    for (int e = 1; e <= 3; ++e)
+        for (int l = 1; l <= 3; ++l)
+            AggiungiF32(b, g.PuntiRisposta(l, e));
+    AggiungiI16(b, g.OpzArchivio);
+    AggiungiI16(b, g.AggArchivio);
+    AggiungiI16(b, g.TipoSfondo);
+    AggiungiTesto(b, g.FileSfondo);
+    for (int i = 1; i <= 5; ++i)
+        AggiungiTesto(b, g.ArchiviRecenti[i]);
+    const Carattere& f = g.CarattereSessione;
+    AggiungiTesto(b, f.Nome);
+    AggiungiI16(b, int16_t(std::nearbyint(f.Dimensione))); // halves to the even neighbour
+    AggiungiI16(b, Flag(f.Grassetto));
+    AggiungiI16(b, Flag(f.Corsivo));
+    AggiungiI16(b, Flag(f.Barrato));
+    AggiungiI16(b, Flag(f.Sottolineato));
+    AggiungiI16(b, g.ConsideraEliminate);
+    AggiungiF32(b, g.ColoreSfondoSimUff);
+    AggiungiTesto(b, g.FileFrequenze);
+    b.append(g.OpzFreq.leftJustified(4, ' ', true));
+    b.append(g.SelFreq.leftJustified(9, ' ', true));
+    for (int i = 1; i <= 2; ++i)
+        AggiungiI16(b, g.DallaAllaNum[i]);
+    for (int i = 1; i <= 2; ++i)
+        AggiungiI16(b, g.DallaAllaFreq[i]);
+    for (int i = 1; i <= 12; ++i)
+        AggiungiI32(b, g.ColoriFreq[i]);
+    Q_ASSERT(b.size() == LunghezzaConfig);
+    return b;
+}
+
+// Reads the fields in file order and stops quietly at the end of a short file: the fields it
+// does not reach keep the values they had.
+class Lettore {
+public:
+    explicit Lettore(const QByteArray& b) : b_(b) {}
+
+    void I16(int16_t& v) {
+        if (Disponibile(2))
+            v = LeggiI16(b_.constData() + pos_);
+        pos_ += 2;
+    }
+    void I32(int32_t& v) {
+        if (Disponibile(4))
+            v = LeggiI32(b_.constData() + pos_);
+        pos_ += 4;
+    }
+    void F32(float& v) {
+        if (Disponibile(4))
+            v = LeggiF32(b_.constData() + pos_);
+        pos_ += 4;
+    }
+    void Testo(QString& v) {
+        if (Disponibile(2 + AreaTesto)) {
+            const int16_t lunghezza = LeggiI16(b_.constData() + pos_);
+            const int presi = qBound(0, int(lunghezza), AreaTesto);
+            v = DaCp1252(b_.mid(pos_ + 2, presi));
+        }
+        pos_ += 2 + AreaTesto;
+    }
+    void Caratteri(QByteArray& v, int n) {
+        if (Disponibile(n))
+            v = b_.mid(pos_, n);
+        pos_ += n;
+    }
+    bool Disponibile(int n) const { return pos_ + n <= b_.size(); }
+
+private:
+    const QByteArray& b_;
+    qsizetype pos_ = 0;
+};
+
+void LeggiRecord(Globali& g, const QByteArray& b) {
+    Lettore l(b);
+    l.I16(g.SalvaAut);
+    l.I16(g.TipoArchivio);
+    l.I16(g.TipoSelezione);
+    l.I16(g.IntervalloSel[1]);
+    l.I16(g.IntervalloSel[2]);
+    l.I16(g.TempoEsame);
+    for (int liv = 1; liv <= 3; ++liv)
+        l.I16(g.NumDomLiv[liv]);
+    l.F32(g.PunteggioMax);
+    for (int e = 1; e <= 3; ++e)
+        for (int liv = 1; liv <= 3; ++liv)
+            l.F32(g.PuntiRisposta(liv, e));
+    l.I16(g.OpzArchivio);
+    l.I16(g.AggArchivio);
+    l.I16(g.TipoSfondo);
+    l.Testo(g.FileSfondo);
+    for (int i = 1; i <= 5; ++i)
+        l.Testo(g.ArchiviRecenti[i]);
+    Carattere& f = g.CarattereSessione;
+    l.Testo(f.Nome);
+    int16_t dimensione = int16_t(f.Dimensione);
+    const bool conDimensione = l.Disponibile(2);
+    l.I16(dimensione);
+    if (conDimensione)
+        f.Dimensione = dimensione;
+    int16_t flag[4] = {Flag(f.Grassetto), Flag(f.Corsivo), Flag(f.Barrato), Flag(f.Sottolineato)};
+    for (int16_t& v : flag)
+        l.I16(v);
+    f.Grassetto = flag[0] != 0;
+    f.Corsivo = flag[1] != 0;
+    f.Barrato = flag[2] != 0;
+    f.Sottolineato = flag[3] != 0;
+    l.I16(g.ConsideraEliminate);
+    l.F32(g.ColoreSfondoSimUff);
+    l.Testo(g.FileFrequenze);
+    l.Caratteri(g.OpzFreq, 4);
+    l.Caratteri(g.SelFreq, 9);
+    for (int i = 1; i <= 2; ++i)
+        l.I16(g.DallaAllaNum[i]);
+    for (int i = 1; i <= 2; ++i)
+        l.I16(g.DallaAllaFreq[i]);
+    for (int i = 1; i <= 12; ++i)
+        l.I32(g.ColoriFreq[i]);
+}
+
+// A font the session windows cannot take, or a session size no draw can serve.
+bool Accettabile(const Globali& g) {
+    const float dim = g.CarattereSessione.Dimensione;
+    if (!(dim >= 1 && dim <= 2048))
+        return false;
+    for (int l = 1; l <= 3; ++l)
+        if (g.NumDomLiv[l] < 0 || g.NumDomLiv[l] > 8500)
+            return false;
+    return true;
+}
+
+} // namespace
+
+void ConfigPredefinita(Globali& g) {
+    g.SalvaAut = 0;
+    g.TipoArchivio = 0;
+    g.TipoSelezione = -2;
+    g.IntervalloSel = {};
+    g.TempoEsame = 2700;
+    g.NumDomLiv = {0, 24, 16, 5};
+    g.PunteggioMax = PunteggioMaxPredefinito;
+    for (int l = 1; l <= 3; ++l) {
+        g.PuntiRisposta(l, 1) = 0;
+        g.PuntiRisposta(l, 2) = DeduzioniPredefinite[size_t(l)];
+        g.PuntiRisposta(l, 3) = DeduzioniPredefinite[size_t(l)];
+    }
+    g.OpzArchivio = 1110;
+    g.AggArchivio = 111;
+    g.TipoSfondo = 0;
+    g.FileSfondo.clear();
+    for (QString& a : g.ArchiviRecenti)
+        a.clear();
+    g.CarattereSessione = Carattere{g.CarattereBarraStato.Nome, g.CarattereBarraStato.Dimensione};
+}
+
+void CaricaSalvaConfig(int16_t Modo, Globali& g) {
+    if (Modo == 1) {
+        QSaveFile file(NomeFile(g));
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(Record(g));
+            file.commit();
+        }
+        return;
+    }
+
+    ConfigPredefinita(g);
+    QFile file(NomeFile(g));
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray contenuto = file.read(LunghezzaConfig);
+    if (contenuto.isEmpty())
+        return;
+    LeggiRecord(g, contenuto);
+    if (!Accettabile(g))
+        ConfigPredefinita(g);
+}

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "core/Domanda.h"
+#include "core/Tabella.h"
+
+#include <QByteArray>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <vector>
+
+// A colour reference 0x00BBGGRR; 0x800000nn names system colour nn.
+using Colore = int32_t;
+
+// The font of the session windows, kept without QtGui so that the logic can read and write it.
+struct Carattere {
+    QString Nome;
+    float Dimensione = 0;
+    bool Grassetto = false;
+    bool Corsivo = false;
+    bool Barrato = false;
+    bool Sottolineato = false;
+};
+
+constexpr int16_t Vero = -1;
+constexpr int16_t Falso = 0;
+
+// The program's whole state: created at start-up, passed by reference, kept until exit.
+// Tables keep 1-based indexes; slot 0 is unused unless its meaning is given.
+struct Globali {
+    // Folder that holds the executable and every data file.
+    QString CartellaProgramma;
+
+    // Question bank.
+    std::vector<Domanda> Domande; // positions 1..TotDomande
+    int16_t TotDomande = 0;
+    std::array<int16_t, 4> TotDomLiv{};
+    QString FileDomande;
+
+    // Comments: 400-byte records, entry k belongs to bank position k.
+    std::vector<QByteArray> Commenti; // 0..8500
+    QString FileCommenti;
+
+    // Study archive.
+    Tabella<int16_t> StatoDomande;      // (q, 0..3)
+    Tabella<int32_t> RisArchivio{4, 3}; // (level 1..4, outcome 1..3)
+    int16_t ArchivioSalvato = 0;
+    std::array<QString, 6> ArchiviRecenti; // 1..5
+
+    // Frequency archive.
+    Tabella<int16_t> Frequenze; // (q, 0..5)
+    QString FileFrequenze;
+
+    // Candidate pool.
+    int16_t TipoArchivio = 0;
+    int16_t TipoSelezione = -2;
+    std::array<int16_t, 3> IntervalloSel{}; // 1..2
+    int16_t OpzArchivio = 1110;
+    int16_t ConsideraEliminate = Vero;
+    std::array<int16_t, 4> NumDomLiv{0, 24, 16, 5};
+    int16_t NumDomande = 45;
+    std::array<int16_t, 4> DispDomLiv{};
+    std::array<std::vector<int16_t>, 4> ListaLiv; // 1..3, each 1-based (entry 0 unused)
+    Tabella<int16_t> DomTipArch{4, 3};            // (level 0..4, state 0..3)
+
+    // The drawn session: (row 1..7, column 1..N).
+    Tabella<int16_t> DomEstratte;
+
+    // Score settings and session results.
+    float PunteggioMax = 45585;
+    Tabella<float> PuntiRisposta{3, 3}; // (level, outcome)
+    Tabella<int16_t> RisSessione{4, 3}; // (level 1..4, outcome 1..3)
+    std::vector<int16_t> Errate;
+    int16_t AggArchivio = 111;
+    int16_t TipoStudio = 0;
+    int16_t RisDaArchiviare = 0;
+    int16_t SessioneConclusa = 0;
+    int16_t RevisioneUff = 0;
+
+    // Settings of the main window and the sessions.
+    int16_t SalvaAut = Falso;
+    int16_t TempoEsame = 2700;
+    int16_t TipoSfondo = 0;
+    QString FileSfondo;
+    Carattere CarattereSessione;   // the settings' font of the session windows
+    Carattere CarattereBarraStato; // stands in when no settings file gives a font
+    float DimCarattere = 0;
+    float ColoreSfondoSimUff = 0;
+
+    // The help document the help window shows.
+    QString FileGuida;
+
+    // Colours.
+    Colore ColoreNeutro = 0x80000005;
+    Colore ColoreSelezionata = 0x0000FFFF;
+    Colore ColoreEsatta = 0x0000FF00;
+    Colore ColoreErrata = 0x000000FF;
+    Colore ColoreTestoFocus = 0x000000FF;
+    Colore ColoreTestoNormale = 0x80000008;
+    Colore ColoreDisattivo = 0x8000000F;
+    Colore ColoreAttivo = 0x80000005;
+    Colore ColoreSfondoPrincipale = 0x8000000C;
+
+    // Frequency window settings.
+    QByteArray OpzFreq = QByteArray(4, ' ');
+    QByteArray SelFreq = QByteArray(9, ' ');
+    std::array<int16_t, 3> DallaAllaNum{};  // 1..2
+    std::array<int16_t, 3> DallaAllaFreq{}; // 1..2
+    std::array<Colore, 13> ColoriFreq{};    // 1..12
+
+    // The one random source, seeded once at start-up; tests seed it themselves.
+    std::mt19937 Casuale;
+
+    // Seconds since midnight; tests replace it to drive pauses.
+    std::function<double()> Orologio;
+
+    QString PercorsoFile(const QString& nome) const;
+};

@@ -1,0 +1,50 @@
+#include "ui/Dialoghi.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+
+QStringList FiltriQt(const QString& filtro) {
+    const QStringList parti = filtro.split(u'|');
+    QStringList filtri;
+    for (qsizetype i = 0; i + 1 < parti.size(); i += 2) {
+        const QString descrizione = parti[i].trimmed();
+        const QString modelli = parti[i + 1].split(u';', Qt::SkipEmptyParts).join(u' ');
+        if (descrizione.endsWith(u')') && descrizione.contains(u'('))
+            filtri.append(descrizione);
+        else
+            filtri.append(QStringLiteral("%1 (%2)").arg(descrizione, modelli));
+    }
+    return filtri;
+}
+
+QString DialoghiQt::ApriFile(const QString& titolo, const QString& filtro, int indiceFiltro,
+                             const QString& nomeFile) {
+    QFileDialog dialogo(genitore_, titolo);
+    dialogo.setAcceptMode(QFileDialog::AcceptOpen);
+    dialogo.setFileMode(QFileDialog::ExistingFile);
+    const QStringList filtri = FiltriQt(filtro);
+    dialogo.setNameFilters(filtri);
+    if (indiceFiltro >= 1 && indiceFiltro <= filtri.size())
+        dialogo.selectNameFilter(filtri[indiceFiltro - 1]);
+    if (!nomeFile.isEmpty())
+        dialogo.selectFile(nomeFile);
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
+        return {};
+    return dialogo.selectedFiles().constFirst();
+}
+
+std::optional<QFont> DialoghiQt::ScegliCarattere(const QFont& iniziale) {
+    bool ok = false;
+    const QFont scelto = QFontDialog::getFont(&ok, iniziale, genitore_);
+    if (!ok)
+        return std::nullopt;
+    return scelto;
+}
+
+std::optional<QColor> DialoghiQt::ScegliColore(const QColor& iniziale) {
+    const QColor scelto = QColorDialog::getColor(iniziale, genitore_);
+    if (!scelto.isValid())
+        return std::nullopt;
+    return scelto;
+}

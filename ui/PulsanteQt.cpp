@@ -1,0 +1,9 @@
+#include "ui/PulsanteQt.h"
+
+#include <QPushButton>
+
+QPushButton* PulsanteNominato(QWidget* genitore, const QString& nome, const QString& testo) {
+    auto* p = new QPushButton(testo, genitore);
+    p->setObjectName(nome);
+    return p;
+}

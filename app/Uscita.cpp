@@ -8,6 +8,8 @@
 #include "core/Globali.h"
 #include "core/Interazione.h"
 
+#include <QDir>
+
 bool EsciProgramma(Globali& g, Interazione& ui) {
     // With automatic saving the question is asked only when the save failed, so that the user
     // can still leave without saving.
@@ -24,7 +26,18 @@ bool EsciProgramma(Globali& g, Interazione& ui) {
         if (risposta == Interazione::Risposta::Si && !SalvaArchivi(g, ui))
             return true;
     }
-    CaricaSalvaConfig(1, g);
-    SalvaCommenti(g, ui);
-    return false;
+    const EsitoSalvataggio config = CaricaSalvaConfig(1, g);
+    if (!config.Riuscito)
+        ui.Messaggio(QStringLiteral("Impossibile salvare le impostazioni nel file [Velmira.cfg] "
+                                    "nella cartella %1:\n%2")
+                         .arg(QDir::toNativeSeparators(g.CartellaProgramma), config.Motivo),
+                     Interazione::Icona::Esclamazione);
+    const bool commenti = SalvaCommenti(g, ui);
+    if (config.Riuscito && commenti)
+        return false;
+    // What could not be written is still in memory: the user may free space and try again.
+    return ui.Messaggio(QStringLiteral("Alcuni dati non sono stati salvati.\n\n"
+                                       "Uscire comunque? Le modifiche non salvate andranno perse."),
+                        Interazione::Icona::Esclamazione, Interazione::Pulsanti::SiNo,
+                        Interazione::Risposta::No) != Interazione::Risposta::Si;
 }

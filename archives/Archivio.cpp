@@ -7,6 +7,8 @@
 #include "core/Interazione.h"
 #include "core/Utilita.h"
 
+#include <QFileInfo>
+
 namespace {
 
 const QString TipoArchivio = QStringLiteral("archivio");
@@ -99,7 +101,9 @@ QString TitoloArchivi(const Globali& g) {
 
 QString PrimoNomeLibero(const Globali& g, const QString& Radice, const QString& Estensione) {
     int n = 1;
-    while (n < 100 && EsisteFile(g.PercorsoFile(Radice + QString::number(n) + u'.' + Estensione)))
+    // Any entry takes a name, a folder or a hidden file as well as an archive.
+    while (n < 100 &&
+           QFileInfo::exists(g.PercorsoFile(Radice + QString::number(n) + u'.' + Estensione)))
         ++n;
     return g.PercorsoFile(Radice + QString::number(n) + u'.' + Estensione);
 }

@@ -22,5 +22,5 @@ bool CaricaSalvaArchivio(Globali& g, Interazione& ui, int16_t Modo, int16_t Limi
 QString TitoloArchivi(const Globali& g);
 
 // The program folder's Radice + n + "." + Estensione for the first n from 1 to 99 that names no
-// file, else for n = 100 even if that exists.
+// entry (file or folder), else for n = 100 even if that exists.
 QString PrimoNomeLibero(const Globali& g, const QString& Radice, const QString& Estensione);

@@ -1,12 +1,13 @@
 #include "archives/FileArchivio.h"
 
 #include "core/Interazione.h"
+#include "core/SalvaFile.h"
 #include "core/Utilita.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QDateTime>
 
 LetturaArchivio LeggiFileArchivio(Interazione& ui, const QString& Tipo, const QString& Percorso,
                                   int LunghezzaTesta, int LunghezzaRecord) {
@@ -46,15 +47,46 @@ LetturaArchivio LeggiFileArchivio(Interazione& ui, const QString& Tipo, const QS
     return lettura;
 }
 
+namespace {
+
+constexpr int CopieTenute = 5;
+
+// The previous version of an archive goes to "copie" beside it, named with the time of the save
+// that replaced it; the oldest beyond the last five are removed. A copy that cannot be made
+// costs nothing: the save itself is what keeps the data.
+void CopiaPrecedente(const QString& Percorso, const QByteArray& Precedente) {
+    const QFileInfo info(Percorso);
+    QDir cartella(info.absolutePath());
+    if (!cartella.mkpath(CartellaCopie) || !cartella.cd(CartellaCopie))
+        return;
+    const QString radice = info.completeBaseName() + u' ';
+    const QString estensione = u'.' + info.suffix();
+    const QString nome = radice +
+                         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH.mm.ss")) +
+                         estensione;
+    if (!SalvaFile(cartella.filePath(nome), Precedente).Riuscito)
+        return;
+    QStringList copie = cartella.entryList({radice + u'*' + estensione}, QDir::Files, QDir::Name);
+    while (copie.size() > CopieTenute)
+        cartella.remove(copie.takeFirst());
+}
+
+} // namespace
+
 bool ScriviFileArchivio(Interazione& ui, const QString& Tipo, const QString& Percorso,
                         const QByteArray& Contenuto) {
-    QSaveFile file(Percorso);
-    if (file.open(QIODevice::WriteOnly) && file.write(Contenuto) == Contenuto.size() &&
-        file.commit())
+    QFile vecchio(Percorso);
+    const QByteArray precedente =
+        vecchio.open(QIODevice::ReadOnly) ? vecchio.readAll() : QByteArray();
+    const EsitoSalvataggio esito = SalvaFile(Percorso, Contenuto);
+    if (esito.Riuscito) {
+        if (!precedente.isEmpty() && precedente != Contenuto)
+            CopiaPrecedente(Percorso, precedente);
         return true;
+    }
     const QString cartella = QDir::toNativeSeparators(QFileInfo(Percorso).absolutePath());
     ui.Messaggio(QStringLiteral("Impossibile salvare l'%1 [%2] nella cartella %3:\n%4")
-                     .arg(Tipo, NomeArchivio(Percorso), cartella, file.errorString()),
+                     .arg(Tipo, NomeArchivio(Percorso), cartella, esito.Motivo),
                  Interazione::Icona::Esclamazione);
     return false;
 }

@@ -5,6 +5,9 @@
 
 class Interazione;
 
+// The folder beside an archive that keeps its previous versions.
+inline const QString CartellaCopie = QStringLiteral("copie");
+
 // Records an archive file may hold in memory; the reader stops there and says so.
 constexpr int MaxRecordArchivio = 8500;
 
@@ -27,7 +30,8 @@ QString NomeArchivio(const QString& Percorso);
 LetturaArchivio LeggiFileArchivio(Interazione& ui, const QString& Tipo, const QString& Percorso,
                                   int LunghezzaTesta, int LunghezzaRecord);
 
-// Replaces Percorso with Contenuto once the whole of it is on disk. On failure the old file stays
-// as it was and the user is told which archive, which folder and why.
+// Replaces Percorso with Contenuto once the whole of it is on disk, keeping the version it replaces
+// in the folder CartellaCopie beside it (the last five). On failure the old file stays as it was
+// and the user is told which archive, which folder and why.
 bool ScriviFileArchivio(Interazione& ui, const QString& Tipo, const QString& Percorso,
                         const QByteArray& Contenuto);

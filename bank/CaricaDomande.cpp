@@ -204,18 +204,19 @@ LetturaBanca LeggiBanca(Globali& g, const QByteArray& contenuto,
 EsitoCaricamento CaricaDomande(Globali& g, Interazione& ui, const QString& FileDomande) {
     Attesa attesa(ui, QStringLiteral("Carico dati da archivio"), g.PercorsoFile("findfile.avi"),
                   9000);
-    QFile file(FileDomande);
-    if (!EsisteFile(FileDomande) || !file.open(QIODevice::ReadOnly)) {
+    if (!EsisteFile(FileDomande)) {
         ui.Messaggio(QStringLiteral("Manca il file contenente l'archivio delle domande.\n"
                                     "Il programma sarà terminato!"),
                      Interazione::Icona::Critico);
         return EsitoCaricamento::FileMancante;
     }
-    const QByteArray contenuto = file.readAll();
+    // A file that cannot be read, or holds nothing, is a damaged bank of no questions.
+    QFile file(FileDomande);
+    const QByteArray contenuto = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     file.close();
 
     const LetturaBanca esito = LeggiBanca(g, contenuto, [&](int n) { attesa.Valore(n); });
-    if (esito.Interrotta) {
+    if (esito.Interrotta || contenuto.isEmpty()) {
         ui.Messaggio(QStringLiteral("Si sono caricate solamente %1 domande!").arg(esito.Completi),
                      Interazione::Icona::Nessuna);
         return EsitoCaricamento::Parziale;

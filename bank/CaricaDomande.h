@@ -14,8 +14,8 @@ constexpr int DomandeBanca = 7986;
 enum class EsitoCaricamento { Completo, Parziale, FileMancante };
 
 // Loads the bank file into Domande, TotDomande (always DomandeBanca afterwards) and TotDomLiv,
-// with the wait dialog. A missing file is reported and the caller must end the program; a damaged
-// one keeps its complete records and says how many were loaded.
+// with the wait dialog. A missing file is reported and the caller must end the program; a damaged,
+// empty or unreadable one keeps its complete records and says how many were loaded.
 EsitoCaricamento CaricaDomande(Globali& g, Interazione& ui, const QString& FileDomande);
 
 struct LetturaBanca {

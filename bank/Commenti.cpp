@@ -2,12 +2,12 @@
 
 #include "core/Globali.h"
 #include "core/Interazione.h"
+#include "core/SalvaFile.h"
 #include "core/Utilita.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -21,6 +21,7 @@ QString Cartella(const QString& Percorso) {
 
 void CaricaCommenti(Globali& g, Interazione& ui) {
     g.Commenti.assign(MaxCommenti + 1, QByteArray(LunghezzaCommento, '\0'));
+    g.CommentiLetti = true;
     QFile file(g.FileCommenti);
     if (!QFileInfo::exists(g.FileCommenti)) {
         // Created empty, as on a first run; if even that fails, the save at exit will say so.
@@ -29,6 +30,7 @@ void CaricaCommenti(Globali& g, Interazione& ui) {
         return;
     }
     if (!file.open(QIODevice::ReadOnly)) {
+        g.CommentiLetti = false;
         ui.Messaggio(QStringLiteral("Impossibile leggere i commenti dal file [%1] nella cartella "
                                     "%2:\n%3")
                          .arg(NomeCommenti(g), Cartella(g.FileCommenti), file.errorString()),
@@ -52,11 +54,13 @@ void CaricaCommenti(Globali& g, Interazione& ui) {
 }
 
 bool SalvaCommenti(Globali& g, Interazione& ui) {
-    QByteArray contenuto;
     QString motivo;
+    if (!g.CommentiLetti)
+        motivo = QStringLiteral("il file non è stato letto all'avvio e non viene sostituito.");
+    QByteArray contenuto;
     QFile vecchio(g.FileCommenti);
     // The existing file is read whole so that its records beyond the bank survive the rewrite.
-    if (QFileInfo::exists(g.FileCommenti)) {
+    if (motivo.isEmpty() && QFileInfo::exists(g.FileCommenti)) {
         if (vecchio.open(QIODevice::ReadOnly))
             contenuto = vecchio.readAll();
         else
@@ -73,11 +77,10 @@ bool SalvaCommenti(Globali& g, Interazione& ui) {
                     : QByteArray(LunghezzaCommento, '\0');
             contenuto.replace((k - 1) * LunghezzaCommento, LunghezzaCommento, record);
         }
-        QSaveFile file(g.FileCommenti);
-        if (file.open(QIODevice::WriteOnly) && file.write(contenuto) == contenuto.size() &&
-            file.commit())
+        const EsitoSalvataggio esito = SalvaFile(g.FileCommenti, contenuto);
+        if (esito.Riuscito)
             return true;
-        motivo = file.errorString();
+        motivo = esito.Motivo;
     }
     ui.Messaggio(QStringLiteral("Impossibile salvare i commenti nel file [%1] nella cartella "
                                 "%2:\n%3")

@@ -13,5 +13,6 @@ void CaricaCommenti(Globali& g, Interazione& ui);
 
 // Writes Commenti(1..TotDomande) over the first records of FileCommenti and keeps any record
 // beyond them. The old file is replaced only once the new one is complete; a failure is reported
-// and leaves the file as it was. Returns false on failure.
+// and leaves the file as it was. Returns false on failure. A file that could not be read at
+// start-up is never written: the user is told so once.
 bool SalvaCommenti(Globali& g, Interazione& ui);

@@ -3,9 +3,10 @@
 #include "core/Byte.h"
 #include "core/Cp1252.h"
 #include "core/Globali.h"
+#include "core/SalvaFile.h"
 
+#include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <cmath>
 
 namespace {
@@ -22,6 +23,23 @@ void AggiungiTesto(QByteArray& b, const QString& testo) {
 }
 
 int16_t Flag(bool v) { return v ? -1 : 0; }
+
+// A path inside the program folder is stored relative to it: the folder's own name, which
+// Windows-1252 may not hold, never enters the file, and a moved folder keeps its archives.
+QString PercorsoDaSalvare(const Globali& g, const QString& percorso) {
+    if (percorso.isEmpty() || g.CartellaProgramma.isEmpty())
+        return percorso;
+    const QString relativo = QDir(g.CartellaProgramma).relativeFilePath(percorso);
+    return relativo.startsWith(QLatin1String("..")) ? percorso : relativo;
+}
+
+// Paths written elsewhere ("C:\Dati\Studio.gle") are never taken for relative ones.
+QString PercorsoLetto(const Globali& g, const QString& percorso) {
+    if (percorso.isEmpty() || QDir::isAbsolutePath(percorso) || percorso.contains(u':') ||
+        percorso.contains(u'\\'))
+        return percorso;
+    return QDir::cleanPath(g.PercorsoFile(percorso));
+}
 
 QByteArray Record(const Globali& g) {
     QByteArray b;
@@ -41,9 +59,9 @@ QByteArray Record(const Globali& g) {
     AggiungiI16(b, g.OpzArchivio);
     AggiungiI16(b, g.AggArchivio);
     AggiungiI16(b, g.TipoSfondo);
-    AggiungiTesto(b, g.FileSfondo);
+    AggiungiTesto(b, PercorsoDaSalvare(g, g.FileSfondo));
     for (int i = 1; i <= 5; ++i)
-        AggiungiTesto(b, g.ArchiviRecenti[i]);
+        AggiungiTesto(b, PercorsoDaSalvare(g, g.ArchiviRecenti[i]));
     const Carattere& f = g.CarattereSessione;
     AggiungiTesto(b, f.Nome);
     AggiungiI16(b, int16_t(std::nearbyint(f.Dimensione))); // halves to the even neighbour
@@ -53,7 +71,7 @@ QByteArray Record(const Globali& g) {
     AggiungiI16(b, Flag(f.Sottolineato));
     AggiungiI16(b, g.ConsideraEliminate);
     AggiungiF32(b, g.ColoreSfondoSimUff);
-    AggiungiTesto(b, g.FileFrequenze);
+    AggiungiTesto(b, PercorsoDaSalvare(g, g.FileFrequenze));
     b.append(g.OpzFreq.leftJustified(4, ' ', true));
     b.append(g.SelFreq.leftJustified(9, ' ', true));
     for (int i = 1; i <= 2; ++i)
@@ -152,6 +170,10 @@ void LeggiRecord(Globali& g, const QByteArray& b) {
         l.I16(g.DallaAllaFreq[i]);
     for (int i = 1; i <= 12; ++i)
         l.I32(g.ColoriFreq[i]);
+    g.FileSfondo = PercorsoLetto(g, g.FileSfondo);
+    for (int i = 1; i <= 5; ++i)
+        g.ArchiviRecenti[i] = PercorsoLetto(g, g.ArchiviRecenti[i]);
+    g.FileFrequenze = PercorsoLetto(g, g.FileFrequenze);
 }
 
 // A font the session windows cannot take, or a session size no draw can serve.
@@ -189,24 +211,28 @@ void ConfigPredefinita(Globali& g) {
     g.CarattereSessione = Carattere{g.CarattereBarraStato.Nome, g.CarattereBarraStato.Dimensione};
 }
 
-void CaricaSalvaConfig(int16_t Modo, Globali& g) {
+EsitoSalvataggio CaricaSalvaConfig(int16_t Modo, Globali& g) {
     if (Modo == 1) {
-        QSaveFile file(NomeFile(g));
-        if (file.open(QIODevice::WriteOnly)) {
-            file.write(Record(g));
-            file.commit();
-        }
-        return;
+        if (!g.ConfigLetta)
+            return {true, QString()};
+        return SalvaFile(NomeFile(g), Record(g));
     }
 
     ConfigPredefinita(g);
+    // The values before reading, in the file's own layout: a rejected file gives all of them
+    // back, not only those ConfigPredefinita resets.
+    const QByteArray predefiniti = Record(g);
     QFile file(NomeFile(g));
-    if (!file.open(QIODevice::ReadOnly))
-        return;
+    g.ConfigLetta = !file.exists() || file.open(QIODevice::ReadOnly);
+    if (!file.isOpen())
+        return {true, QString()};
     const QByteArray contenuto = file.read(LunghezzaConfig);
     if (contenuto.isEmpty())
-        return;
+        return {true, QString()};
     LeggiRecord(g, contenuto);
-    if (!Accettabile(g))
+    if (!Accettabile(g)) {
+        LeggiRecord(g, predefiniti);
         ConfigPredefinita(g);
+    }
+    return {true, QString()};
 }

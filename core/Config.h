@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/SalvaFile.h"
+
 #include <array>
 #include <cstdint>
 
@@ -13,10 +15,11 @@ constexpr float PunteggioMaxPredefinito = 45585;
 constexpr std::array<float, 4> DeduzioniPredefinite{0, 1013, 997, 991};
 
 // Reads (Modo other than 1) or writes (Modo 1) the settings file Velmira.cfg of the program
-// folder. Reading never fails: a missing, empty or damaged file leaves the defaults, a short one
-// the defaults of the fields it does not reach. Writing replaces the old file only when the new
-// one is complete.
-void CaricaSalvaConfig(int16_t Modo, Globali& g);
+// folder. Reading never fails: a missing, empty or rejected file leaves all the defaults, a short
+// one the defaults of the fields it does not reach. Paths inside the program folder are stored
+// relative to it. Writing replaces the old file only when the new one is complete, and never
+// replaces a file that could not be read (ConfigLetta false): the result says why it failed.
+EsitoSalvataggio CaricaSalvaConfig(int16_t Modo, Globali& g);
 
 // The defaults of the settings that the file's absence resets.
 void ConfigPredefinita(Globali& g);

@@ -42,6 +42,10 @@ struct Globali {
     // Comments: 400-byte records, entry k belongs to bank position k.
     std::vector<QByteArray> Commenti; // 0..8500
     QString FileCommenti;
+    // The comments file and the settings file were read whole at start-up, or were missing:
+    // only then may the exit write them, or it would replace what it never saw.
+    bool CommentiLetti = true;
+    bool ConfigLetta = true;
 
     // Study archive.
     Tabella<int16_t> StatoDomande;      // (q, 0..3)

@@ -179,7 +179,7 @@ private slots:
         QFETCH(float, dimensioneLetta);
         CartellaProva c;
         CaricaSalvaConfig(0, c.g);
-        const QString percorso = QString(lunghezzaPercorso - 1, u'x') + u'è';
+        const QString percorso = u'/' + QString(lunghezzaPercorso - 2, u'x') + u'è';
         c.g.ArchiviRecenti[1] = percorso;
         c.g.CarattereSessione.Dimensione = dimensione;
         CaricaSalvaConfig(1, c.g);

@@ -6,6 +6,7 @@
 CartellaProva::CartellaProva() {
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     g.CartellaProgramma = dir.path();
+    g.FileCommenti = Percorso(QStringLiteral("Velmira.cmm"));
     g.Casuale.seed(12345);
     g.CarattereBarraStato = Carattere{QStringLiteral("Liberation Sans"), 9};
 }

@@ -1,9 +1,9 @@
 #include "DatiArchivio.h"
 #include "Sorgente.h"
+#include "core/SalvaFile.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
 #include <QTextStream>
 #include <chrono>
 #include <cstdio>
@@ -44,10 +44,9 @@ int Compila(const QString& sorgente, const QString& destinazione) {
         Errori() << sorgente << ": " << esito.Errore << "\n";
         return 1;
     }
-    QSaveFile file(destinazione);
-    if (!file.open(QIODevice::WriteOnly) || file.write(esito.Banca) != esito.Banca.size() ||
-        !file.commit()) {
-        Errori() << "Impossibile scrivere " << destinazione << ": " << file.errorString() << "\n";
+    const EsitoSalvataggio scrittura = SalvaFile(destinazione, esito.Banca);
+    if (!scrittura.Riuscito) {
+        Errori() << "Impossibile scrivere " << destinazione << ": " << scrittura.Motivo << "\n";
         return 1;
     }
     return 0;

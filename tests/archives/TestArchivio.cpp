@@ -170,6 +170,8 @@ void TestArchivio::archivioMancante_data() {
         << "C:\\Dati\\Studio.gle" << QStringList{"Archivio1.gle", "Archivio2.gle", "Archivio4.gle"}
         << "Impossibile aprire l'archivio [Studio]."
         << "Archivio3.gle";
+    QTest::newRow("una cartella occupa il nome")
+        << QString() << QStringList{"Archivio1.gle/"} << QString() << "Archivio2.gle";
     QTest::newRow("da 1 a 99 occupati") << QString() << da1a99 << QString() << "Archivio100.gle";
     QTest::newRow("anche 100 occupato")
         << "/non/esiste/Vecchio.gle" << (QStringList(da1a99) << "Archivio100.gle")
@@ -184,8 +186,9 @@ void TestArchivio::archivioMancante() {
     QFETCH(QString, nuovo);
     CartellaProva c;
     InterazioneFinta ui;
-    for (const QString& nome : esistenti)
-        c.Scrivi(nome, QByteArray(48, '\1'));
+    for (const QString& nome : esistenti) // a name ending in "/" is a folder
+        nome.endsWith(u'/') ? void(QDir(c.dir.path()).mkdir(nome))
+                            : c.Scrivi(nome, QByteArray(48, '\1'));
     c.g.TotDomande = 7986;
     c.g.ArchiviRecenti = {QString(), percorso, "b", "c", "d", "e"};
     c.g.FileFrequenze = c.Percorso("Frequenze1.fre");

@@ -54,6 +54,8 @@ private slots:
         QTest::newRow("oltre 8148") << Banca(MaxRecordBanca + 2, casuale) << MaxRecordBanca
                                     << "Si sono caricate solamente 8148 domande!";
         QTest::newRow("solo intestazione") << Banca(0, casuale) << 0 << "";
+        QTest::newRow("file vuoto") << QByteArray() << 0
+                                    << "Si sono caricate solamente 0 domande!";
     }
     void carica() {
         QFETCH(QByteArray, file);

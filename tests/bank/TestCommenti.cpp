@@ -40,6 +40,7 @@ private slots:
     void lunghezzeDelFile();
     void recordTagliato();
     void fileIlleggibile();
+    void illeggibileAllAvvioMaiRiscritto();
     void salvataggioFallito_data();
     void salvataggioFallito();
     void discoPienoTieneIlVecchioFile();
@@ -139,6 +140,23 @@ void TestCommenti::fileIlleggibile() {
     QVERIFY(p.ui.messaggi[1].testo.startsWith(
         "Impossibile salvare i commenti nel file [Velmira.cmm] nella cartella "));
     QVERIFY(QFileInfo(p.c.g.FileCommenti).isDir());
+}
+
+// Unreadable at start-up, readable again at exit: the exit must not write the empty table over it.
+void TestCommenti::illeggibileAllAvvioMaiRiscritto() {
+    Prova p;
+    QVERIFY(QDir(p.c.dir.path()).mkdir("Velmira.cmm"));
+    CaricaCommenti(p.c.g, p.ui);
+    QVERIFY(QDir(p.c.dir.path()).rmdir("Velmira.cmm"));
+    const QByteArray vecchio = QByteArray("commento di ieri").leftJustified(400, ' ');
+    p.c.Scrivi("Velmira.cmm", vecchio);
+
+    QVERIFY(!SalvaCommenti(p.c.g, p.ui));
+
+    QCOMPARE(p.c.Leggi("Velmira.cmm"), vecchio);
+    QCOMPARE(p.ui.messaggi.size(), 2);
+    QVERIFY(p.ui.messaggi[1].testo.endsWith("il file non è stato letto all'avvio e non viene "
+                                            "sostituito."));
 }
 
 void TestCommenti::salvataggioFallito_data() {

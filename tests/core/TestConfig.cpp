@@ -163,6 +163,46 @@ private slots:
         QCOMPARE(c.g.ColoriFreq[12], Colore(lunghezza >= 3365 ? 0x00010203 * 12 : 0));
     }
 
+    // A file the reader rejects lends nothing: the fields ConfigPredefinita leaves alone keep the
+    // values they had before reading.
+    void fileRifiutatoNonPrestaNulla() {
+        CartellaProva c;
+        QByteArray b = RecordCampione();
+        Metti16(b, 12, -1); // a negative number of questions of level 1
+        c.Scrivi("Velmira.cfg", b);
+        c.g.FileFrequenze = c.Percorso("Frequenze1.fre");
+        c.g.ColoriFreq[1] = 0x123456;
+        c.g.DallaAllaNum = {0, 7, 8};
+        CaricaSalvaConfig(0, c.g);
+        QCOMPARE(c.g.FileFrequenze, c.Percorso("Frequenze1.fre"));
+        QCOMPARE(c.g.ColoriFreq[1], Colore(0x123456));
+        QCOMPARE(c.g.DallaAllaNum[2], int16_t(8));
+        QCOMPARE(c.g.TempoEsame, int16_t(2700));
+    }
+
+    // A program folder whose name Windows-1252 cannot hold: the paths inside it are stored
+    // relative, and found again at the next start; paths elsewhere are kept whole.
+    void percorsiNellaCartellaDelProgramma() {
+        CartellaProva c;
+        c.g.CartellaProgramma = c.Percorso(QStringLiteral("Łódź"));
+        QVERIFY(QDir().mkpath(c.g.CartellaProgramma));
+        CaricaSalvaConfig(0, c.g);
+        c.g.ArchiviRecenti[1] = c.g.PercorsoFile("Archivio1.gle");
+        c.g.ArchiviRecenti[2] = c.g.PercorsoFile("copie/Archivio1 2026-12-13 10.00.00.gle");
+        c.g.ArchiviRecenti[3] = QStringLiteral("/srv/studio/Diritto.gle");
+        c.g.FileFrequenze = c.g.PercorsoFile("Frequenze1.fre");
+        QVERIFY(CaricaSalvaConfig(1, c.g).Riuscito);
+        const QByteArray scritto = c.Leggi(QStringLiteral("Velmira.cfg"));
+        QCOMPARE(scritto.mid(468, 13), QByteArray("Archivio1.gle"));
+
+        Globali letto;
+        letto.CartellaProgramma = c.g.CartellaProgramma;
+        CaricaSalvaConfig(0, letto);
+        for (int i = 1; i <= 3; ++i)
+            QCOMPARE(letto.ArchiviRecenti[i], c.g.ArchiviRecenti[i]);
+        QCOMPARE(letto.FileFrequenze, c.g.FileFrequenze);
+    }
+
     void testiLunghiEFontArrotondato_data() {
         QTest::addColumn<int>("lunghezzaPercorso");
         QTest::addColumn<float>("dimensione");

@@ -1,4 +1,5 @@
 #include "CartellaProva.h"
+#include "LimiteScrittura.h"
 #include "Sorgente.h"
 #include "bank/CaricaDomande.h"
 #include "bank/Codifica.h"
@@ -32,6 +33,40 @@ class TestVelmiraDati : public QObject {
     Q_OBJECT
 
 private slots:
+    // A bank written onto a disk that fills up: the old bank stays whole and the tool fails, at
+    // every boundary of a write buffer and in between.
+    void compilaSuDiscoPieno() {
+#ifdef Q_OS_UNIX
+        CartellaProva c;
+        QByteArray sorgente;
+        for (int n = 1; n <= 400; ++n)
+            sorgente += Blocco(n, 1 + n % 3);
+        c.Scrivi("domande.txt", sorgente);
+        c.Scrivi("Velmira.qst", "banca di prima");
+        int codice = -1;
+        Esegui({"compila", c.Percorso("domande.txt"), c.Percorso("misura.qst")}, codice);
+        QCOMPARE(codice, 0);
+        const qint64 dimensione = c.Leggi("misura.qst").size();
+        QVERIFY(dimensione > 16385);
+        for (qint64 n :
+             {qint64(0), qint64(1), qint64(4095), qint64(4096), qint64(8192), qint64(16383),
+              qint64(16384), qint64(16385), dimensione / 2, dimensione - 1}) {
+            QByteArray errori;
+            {
+                LimiteScrittura disco{rlim_t(n)};
+                Esegui({"compila", c.Percorso("domande.txt"), c.Percorso("Velmira.qst")}, codice,
+                       &errori);
+            }
+            QVERIFY2(codice != 0, qPrintable(QString::number(n)));
+            QCOMPARE(c.Leggi("Velmira.qst"), QByteArray("banca di prima"));
+            QVERIFY2(errori.contains("disco pieno"), errori.constData());
+        }
+        QCOMPARE(QDir(c.dir.path()).entryList(QDir::Files).size(), 3);
+#else
+        QSKIP("needs a file-size limit");
+#endif
+    }
+
     void compilaEDecompila() {
         const QByteArray sorgente = "# commento\n\n" + Blocco(1, 1, "Perché è così? € «sì»") +
                                     "numero: 2\nlivello: 0\ncodice: P,C\nrifnor: 17\n"

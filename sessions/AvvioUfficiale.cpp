@@ -16,6 +16,8 @@ void Sessioni::SimulazioneUfficiale() {
                                    Interazione::Icona::Esclamazione);
         return;
     }
+    if (!ChiudiAperta())
+        return;
     g_.SessioneConclusa = Falso;
     // The commands that would change the pool or the archive stay off until the review closes.
     principale_.SessioneAperta(true);

@@ -41,7 +41,7 @@ Sessioni::Sessioni(FinestraPrincipale& principale, Globali& g)
     : QObject(&principale), principale_(principale), g_(g) {}
 
 void Sessioni::Esercitazione() {
-    if (!ChiudiSessione(esame_) || !SessioneDisponibile(g_, principale_.Ui()))
+    if (!ChiudiAperta() || !SessioneDisponibile(g_, principale_.Ui()))
         return;
     esame_ = new frmEsame(g_, principale_, frmEsame::Uso::Esercitazione);
     connect(esame_, &frmEsame::CalcolaRisultati, this, &Sessioni::CalcolaRisultati);
@@ -50,7 +50,7 @@ void Sessioni::Esercitazione() {
 }
 
 void Sessioni::SimulazioneStandard() {
-    if (!ChiudiSessione(esame_) || !SessioneDisponibile(g_, principale_.Ui()))
+    if (!ChiudiAperta() || !SessioneDisponibile(g_, principale_.Ui()))
         return;
     esame_ = new frmEsame(g_, principale_, frmEsame::Uso::Simulazione);
     connect(esame_, &frmEsame::CalcolaRisultati, this, &Sessioni::CalcolaRisultati);
@@ -61,12 +61,20 @@ void Sessioni::SimulazioneStandard() {
 // Called with RevisioneUff set, after the official-style simulation; CalcolaRisultati then shows
 // the window and puts the results dialog in front of it.
 frmEsame* Sessioni::ApriRevisione() {
-    if (!ChiudiSessione(esame_))
+    if (!ChiudiAperta())
         return nullptr;
     esame_ = new frmEsame(g_, principale_, frmEsame::Uso::Revisione);
     connect(esame_, &frmEsame::CalcolaRisultati, this, &Sessioni::CalcolaRisultati);
     principale_.Area()->addSubWindow(esame_)->hide();
     return esame_;
+}
+
+bool Sessioni::ChiudiAperta() {
+    if (!ChiudiSessione(esame_))
+        return false;
+    if (risultati_)
+        risultati_->close();
+    return true;
 }
 
 void Sessioni::CalcolaRisultati() {
@@ -78,6 +86,10 @@ void Sessioni::CalcolaRisultati() {
         cornice->showMaximized();
     risultati_ = new frmRisultati(g_, principale_);
     risultati_->setAttribute(Qt::WA_DeleteOnClose);
+    // The dialog belongs to its session: it goes with the window, archiving nothing, so that it
+    // can never count its session again into the next one.
+    if (esame_)
+        connect(esame_, &QObject::destroyed, risultati_, &QWidget::close);
     if (esame_)
         esame_->MostraSaltaErrate();
     risultati_->show();

@@ -34,6 +34,9 @@ public:
     frmRisultati* Risultati() const { return risultati_; }
 
 private:
+    // Closes the session window and its results dialog; false when the window refused.
+    bool ChiudiAperta();
+
     FinestraPrincipale& principale_;
     Globali& g_;
     QPointer<frmEsame> esame_;

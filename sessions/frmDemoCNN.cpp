@@ -5,6 +5,7 @@
 #include "sessions/PulsanteUfficiale.h"
 #include "sessions/frmDemoCNNUscita.h"
 #include "ui/CarattereQt.h"
+#include "ui/ChiudiModali.h"
 #include "ui/ColoriQt.h"
 #include "ui/Copertina.h"
 #include "ui/Twip.h"
@@ -199,16 +200,10 @@ void frmDemoCNN::CreaControlli() {
     connect(comAvanti_, &QPushButton::clicked, this, [this] { Sposta(1); });
     comCerta_ = PulsanteUfficiale(frmTasti_, QStringLiteral("comCerta"), QStringLiteral("certa"),
                                   QStringLiteral("Conferma la risposta come certa"));
-    connect(comCerta_, &QPushButton::clicked, this, [this] {
-        prova_.Conferma(Certezza::Sicura);
-        Aggiorna();
-    });
+    connect(comCerta_, &QPushButton::clicked, this, [this] { Conferma(Certezza::Sicura); });
     comDubbia_ = PulsanteUfficiale(frmTasti_, QStringLiteral("comDubbia"), QStringLiteral("dubbia"),
                                    QStringLiteral("Conferma la risposta come dubbia"));
-    connect(comDubbia_, &QPushButton::clicked, this, [this] {
-        prova_.Conferma(Certezza::Dubbia);
-        Aggiorna();
-    });
+    connect(comDubbia_, &QPushButton::clicked, this, [this] { Conferma(Certezza::Dubbia); });
     chkMarca_ = new QCheckBox(QStringLiteral("Marca domanda"), frmTasti_);
     chkMarca_->setObjectName(QStringLiteral("chkMarca"));
     QFont f(QStringLiteral("MS Sans Serif"));
@@ -413,6 +408,14 @@ void frmDemoCNN::Scegli(int i) {
         comCerta_->setFocus();
 }
 
+// Once confirmed, the focus leaves the two confirmation buttons: a second Space goes on to the next
+// question instead of confirming the answer again the other way.
+void frmDemoCNN::Conferma(Certezza certezza) {
+    prova_.Conferma(certezza);
+    Aggiorna();
+    (comAvanti_->isEnabled() ? comAvanti_ : comVisualizzaQuesito_)->setFocus();
+}
+
 void frmDemoCNN::Sposta(int verso) {
     prova_.Sposta(verso, ui_);
     Aggiorna();
@@ -450,13 +453,7 @@ void frmDemoCNN::Timer1Scatto() {
     Timer1_->stop();
     // Time up ends the test whatever the user is doing: a question or the exit dialog still open
     // over the window is closed first.
-    while (auto* sopra = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-        if (sopra == this)
-            break;
-        sopra->reject();
-        if (sopra->isVisible())
-            break;
-    }
+    ChiudiModali(this);
     prova_.TempoScaduto(ui_);
     done(QDialog::Accepted);
 }

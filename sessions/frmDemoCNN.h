@@ -48,6 +48,7 @@ private:
 
     void Visualizza();
     void Scegli(int i);
+    void Conferma(ProvaUfficiale::Certezza certezza);
     void Sposta(int verso);
     void Statistica();
     void Uscita();

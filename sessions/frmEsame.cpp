@@ -8,6 +8,7 @@
 #include "sessions/Risultati.h"
 #include "sessions/TastiEsame.h"
 #include "ui/CarattereQt.h"
+#include "ui/ChiudiModali.h"
 #include "ui/ColoriQt.h"
 #include "ui/FinestraPrincipale.h"
 
@@ -381,8 +382,10 @@ void frmEsame::Timer1_Timer() {
 }
 
 void frmEsame::TempoScaduto() {
-    // Stopped first: the message below lets events through, and it must not come twice.
+    // Stopped first: the message below lets events through, and it must not come twice. A
+    // confirmation of the early end still open is answered No: the time decides.
     Timer1->stop();
+    ChiudiModali(this);
     ui_.Messaggio(QStringLiteral("Tempo a disposizione scaduto!"),
                   Interazione::Icona::Esclamazione);
     SalvaCommento();

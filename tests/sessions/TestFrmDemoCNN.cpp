@@ -426,6 +426,11 @@ void TestFrmDemoCNN::tasti() {
     QCOMPARE(int(c_->g.DomEstratte(7, 2)), 4);
     QCOMPARE(ColorePosto(2), Sicura());
     QCOMPARE(ui_.messaggi.size(), 1);
+    // A second Space goes on to the next question: it never confirms the answer again.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(ColorePosto(2), Sicura());
+    QCOMPARE(Testo("LabNumQuesito"), " 3 ");
+    QTest::keyClick(w_.get(), Qt::Key_PageUp);
 
     QTest::keyClick(w_.get(), Qt::Key_PageUp);
     QCOMPARE(Testo("LabNumQuesito"), " 1 ");

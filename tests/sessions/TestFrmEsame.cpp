@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -113,6 +114,8 @@ private slots:
     void tempoScadutoMentreSiChiedeLaConferma();
     void chiusura_data();
     void chiusura();
+    void risultatiVannoConLaSessione();
+    void tempoScadutoChiudeLaConfermaAperta();
     void vaiADomanda();
     void tasti();
     void commentoEMarca();
@@ -345,6 +348,44 @@ void TestFrmEsame::chiusura() {
         QCOMPARE(p.g.StatoDomande(p.Q(k), 1), registrata ? 2 : 0);
         QCOMPARE(p.g.Frequenze(p.Q(k), 2), registrata ? 1 : 0);
     }
+}
+
+// The results dialog shown again after a standard simulation goes with its window: its OK can
+// never add the old session's counts once more, nor take the next session's place.
+void TestFrmEsame::risultatiVannoConLaSessione() {
+    Prova p;
+    p.s->SimulazioneStandard();
+    p.ui.risposte = {Risposta::Si};
+    p.Trova("comInizio")->click();
+    p.Trova("comFine")->click();
+    p.s->Risultati()->findChild<QPushButton*>("comOk")->click();
+    const auto totali = p.g.RisArchivio;
+    p.Trova("comFine")->click(); // "Mostra punteggio"
+    QPointer<frmRisultati> vecchio = p.s->Risultati();
+    QVERIFY(vecchio && vecchio->isVisible());
+
+    QVERIFY(p.Chiudi());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!vecchio);
+    p.s->Esercitazione();
+    QVERIFY(!p.s->Risultati());
+    QCOMPARE(p.g.RisArchivio, totali);
+    QCOMPARE(p.g.RisDaArchiviare, -1); // the new practice still records its own outcomes
+}
+
+// A real confirmation box open when the time runs out is answered No by the time itself, and the
+// session is scored once.
+void TestFrmEsame::tempoScadutoChiudeLaConfermaAperta() {
+    Prova p;
+    p.g.TempoEsame = 1;
+    p.s->SimulazioneStandard();
+    p.Trova("comInizio")->click();
+    QMessageBox conferma(QMessageBox::Warning, "Velmira", "Terminare?",
+                         QMessageBox::Yes | QMessageBox::No, p.w.get());
+    QTimer::singleShot(0, p.e(), [&p] { p.e()->Timer1_Timer(); });
+    QVERIFY(conferma.exec() != QMessageBox::Yes);
+    QCOMPARE(p.g.SessioneConclusa, -1);
+    QCOMPARE(p.Testi(), QStringList{"Tempo a disposizione scaduto!"});
 }
 
 void TestFrmEsame::vaiADomanda() {

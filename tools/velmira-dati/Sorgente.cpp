@@ -28,10 +28,6 @@ struct Riga {
     QString valore;
 };
 
-QString ErroreRiga(int riga, const QString& testo) {
-    return QStringLiteral("Riga %1: %2").arg(riga).arg(testo);
-}
-
 // The first character without a Windows-1252 code, if any.
 std::optional<QChar> CarattereSenzaCodice(const QString& testo) {
     for (const QChar c : testo)
@@ -118,6 +114,10 @@ QString LeggiBlocco(const QList<Riga>& righe, qsizetype& i, DomandaSorgente& d) 
 
 } // namespace
 
+QString ErroreRiga(int riga, const QString& testo) {
+    return QStringLiteral("Riga %1: %2").arg(riga).arg(testo);
+}
+
 LetturaSorgente LeggiSorgente(const QByteArray& sorgente) {
     QList<Riga> righe;
     const QList<QByteArray> linee = sorgente.split('\n');
@@ -138,14 +138,18 @@ LetturaSorgente LeggiSorgente(const QByteArray& sorgente) {
 
     LetturaSorgente lettura;
     qsizetype i = 0;
+    bool dopoErrore = false;
     while (i < righe.size()) {
         DomandaSorgente d;
         const QString errore = LeggiBlocco(righe, i, d);
         if (errore.isEmpty()) {
+            d.DopoErrore = dopoErrore;
+            dopoErrore = false;
             lettura.Domande.append(d);
             continue;
         }
         lettura.Errori.append(errore);
+        dopoErrore = true;
         while (i < righe.size() && righe[i].chiave != QLatin1String("numero"))
             ++i;
     }

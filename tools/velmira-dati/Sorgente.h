@@ -27,12 +27,16 @@ struct DomandaSorgente {
     int RigaNumero = 0;
     int RigaCodice = 0;
     QList<int> RigheTesti;
+    bool DopoErrore = false; // a block that does not parse comes between this and the one before
 };
 
 struct LetturaSorgente {
     QList<DomandaSorgente> Domande; // the blocks that parse, in source order
     QStringList Errori;             // one "Riga N: ..." per block that does not
 };
+
+// "Riga N: testo", the form of every message about a source.
+QString ErroreRiga(int riga, const QString& testo);
 
 // Reads every block it can: after a block that does not parse it goes on from the next
 // "numero:" line.

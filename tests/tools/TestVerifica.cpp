@@ -1,8 +1,10 @@
 #include "CartellaProva.h"
+#include "Somiglianza.h"
 #include "Verifica.h"
 
 #include <QProcess>
 #include <QtTest>
+#include <random>
 
 namespace {
 
@@ -109,6 +111,31 @@ private slots:
         QCOMPARE(u.codice, errori.isEmpty() ? 0 : 1);
         for (const QString& messaggio : errori + avvisi)
             QVERIFY2(u.uscita.contains(messaggio), qPrintable(u.uscita));
+    }
+
+    // The shortcut that skips most pairs finds the same pairs as comparing every one.
+    void somiglianzaComeTuttiIConfronti() {
+        std::mt19937 casuale(7);
+        QStringList testi;
+        for (int t = 0; t < 300; ++t) {
+            QStringList parole;
+            for (int k = 0, n = 3 + int(casuale() % 8); k < n; ++k)
+                parole << QString::number(casuale() % 12);
+            testi << parole.join(u' ');
+        }
+        QList<std::pair<qsizetype, qsizetype>> attese;
+        for (qsizetype b = 0; b < testi.size(); ++b)
+            for (qsizetype a = 0; a < b; ++a) {
+                const QStringList pa = testi[a].split(u' '), pb = testi[b].split(u' ');
+                const QSet<QString> sa(pa.begin(), pa.end()), sb(pb.begin(), pb.end());
+                if (5 * (QSet<QString>(sa) & sb).size() >= 4 * (QSet<QString>(sa) | sb).size())
+                    attese.append({a, b});
+            }
+        QList<std::pair<qsizetype, qsizetype>> trovate;
+        for (const CoppiaSimile& c : CoppieSimili(testi, 4, 5))
+            trovate.append({c.Prima, c.Seconda});
+        QVERIFY(attese.size() > 20);
+        QCOMPARE(trovate, attese);
     }
 
     void conteggi() {

@@ -33,14 +33,13 @@ QList<CoppiaSimile> CoppieSimili(const QStringList& normalizzati, int numeratore
         p.removeDuplicates();
         QList<int> numerate;
         for (const QString& parola : p) {
-            const auto nuovo = numeri.constFind(parola);
-            const int numero = nuovo != numeri.cend() ? *nuovo : int(frequenza.size());
-            if (numero == frequenza.size()) {
-                numeri.insert(parola, numero);
+            auto numero = numeri.constFind(parola);
+            if (numero == numeri.cend()) {
+                numero = numeri.insert(parola, int(frequenza.size()));
                 frequenza << 0;
             }
-            ++frequenza[numero];
-            numerate << numero;
+            ++frequenza[*numero];
+            numerate << *numero;
         }
         parole << numerate;
     }

@@ -23,13 +23,10 @@ const char* const Intestazione[8] = {
 
 struct Riga {
     int numero;
+    bool conChiave; // false for a line without "chiave:"
     QString chiave;
     QString valore;
 };
-
-QString ErroreRiga(int riga, const QString& testo) {
-    return QStringLiteral("Riga %1: %2").arg(riga).arg(testo);
-}
 
 // The first character without a Windows-1252 code, if any.
 std::optional<QChar> CarattereSenzaCodice(const QString& testo) {
@@ -39,129 +36,89 @@ std::optional<QChar> CarattereSenzaCodice(const QString& testo) {
     return std::nullopt;
 }
 
-class Compilatore {
-public:
-    explicit Compilatore(std::mt19937& casuale) : casuale_(casuale) {}
+QString CarattereErrato(int riga, QChar c) {
+    return ErroreRiga(riga, QStringLiteral("il carattere «%1» (U+%2) non esiste in Windows-1252.")
+                                .arg(c)
+                                .arg(c.unicode(), 4, 16, QChar(u'0')));
+}
 
-    QString Compila(const QList<Riga>& righe, QByteArray& banca) {
-        for (const char* riga : Intestazione)
-            banca += QByteArray(riga) + "\r\n";
-        qsizetype i = 0;
-        while (i < righe.size()) {
-            QString errore = Blocco(righe, i, banca);
-            if (!errore.isEmpty())
-                return errore;
+QString SenzaChiave(int riga) {
+    return ErroreRiga(riga, QStringLiteral("manca «chiave:» all'inizio."));
+}
+
+// One question starting at righe[i]; on return i points past what was read.
+QString LeggiBlocco(const QList<Riga>& righe, qsizetype& i, DomandaSorgente& d) {
+    const int primaRiga = righe[i].numero;
+    auto campo = [&](const char* chiave, QString& valore) -> QString {
+        if (i < righe.size() && !righe[i].conChiave)
+            return SenzaChiave(righe[i].numero);
+        if (i >= righe.size() || righe[i].chiave != QLatin1String(chiave)) {
+            const int dove = i < righe.size() ? righe[i].numero : righe.last().numero;
+            return ErroreRiga(dove, QStringLiteral("atteso «%1:» nella domanda che inizia "
+                                                   "alla riga %2.")
+                                        .arg(QLatin1String(chiave))
+                                        .arg(primaRiga));
         }
+        valore = righe[i].valore;
+        ++i;
         return {};
-    }
+    };
 
-    int Domande() const { return domande_; }
-
-private:
-    // One question starting at righe[i]; on return i points past it.
-    QString Blocco(const QList<Riga>& righe, qsizetype& i, QByteArray& banca) {
-        const int primaRiga = righe[i].numero;
-        auto campo = [&](const char* chiave, QString& valore) -> QString {
-            if (i >= righe.size() || righe[i].chiave != QLatin1String(chiave)) {
-                const int dove = i < righe.size() ? righe[i].numero : righe.last().numero;
-                return ErroreRiga(dove, QStringLiteral("atteso «%1:» nella domanda che inizia "
-                                                       "alla riga %2.")
-                                            .arg(QLatin1String(chiave))
-                                            .arg(primaRiga));
-            }
-            valore = righe[i].valore;
-            ++i;
-            return {};
-        };
-
-        QString numero, livello, codice, rifNor = QStringLiteral("0"), domanda;
-        QString errore = campo("numero", numero);
-        if (!errore.isEmpty())
-            return errore;
-        const int rigaNumero = righe[i - 1].numero;
-        bool ok = false;
-        const int n = numero.toInt(&ok);
-        if (!ok || n != domande_ + 1)
-            return ErroreRiga(rigaNumero, QStringLiteral("numero %1 fuori sequenza: atteso %2.")
-                                              .arg(numero)
-                                              .arg(domande_ + 1));
-        if (!(errore = campo("livello", livello)).isEmpty())
-            return errore;
-        const int l = livello.toInt(&ok);
-        if (!ok || l < 0 || l > 3)
-            return ErroreRiga(
-                righe[i - 1].numero,
-                QStringLiteral("livello %1 non ammesso: deve essere 0, 1, 2 o 3.").arg(livello));
-        if (!(errore = campo("codice", codice)).isEmpty())
-            return errore;
-        if (codice.contains(u'"'))
+    QString numero, livello, rifNor, domanda;
+    QString errore = campo("numero", numero);
+    if (!errore.isEmpty())
+        return errore;
+    d.RigaNumero = righe[i - 1].numero;
+    bool ok = false;
+    d.Numero = numero.toInt(&ok);
+    if (!ok)
+        return ErroreRiga(d.RigaNumero, QStringLiteral("numero %1 non valido.").arg(numero));
+    if (!(errore = campo("livello", livello)).isEmpty())
+        return errore;
+    d.Livello = livello.toInt(&ok);
+    if (!ok || d.Livello < 0 || d.Livello > 3)
+        return ErroreRiga(
+            righe[i - 1].numero,
+            QStringLiteral("livello %1 non ammesso: deve essere 0, 1, 2 o 3.").arg(livello));
+    if (!(errore = campo("codice", d.Codice)).isEmpty())
+        return errore;
+    d.RigaCodice = righe[i - 1].numero;
+    if (d.Codice.contains(u'"'))
+        return ErroreRiga(d.RigaCodice, QStringLiteral("il codice non può contenere virgolette."));
+    if (i < righe.size() && righe[i].chiave == QLatin1String("rifnor")) {
+        campo("rifnor", rifNor);
+        d.RifNor = rifNor.toInt(&ok);
+        if (!ok || d.RifNor < 0 || d.RifNor > 32767)
             return ErroreRiga(righe[i - 1].numero,
-                              QStringLiteral("il codice non può contenere virgolette."));
-        if (i < righe.size() && righe[i].chiave == QLatin1String("rifnor")) {
-            campo("rifnor", rifNor);
-            const int r = rifNor.toInt(&ok);
-            if (!ok || r < 0 || r > 32767)
-                return ErroreRiga(
-                    righe[i - 1].numero,
-                    QStringLiteral("riferimento normativo %1 non valido.").arg(rifNor));
-        }
-        if (!(errore = campo("domanda", domanda)).isEmpty())
-            return errore;
-
-        QStringList testi{domanda};
-        QList<int> numeriRiga{righe[i - 1].numero};
-        while (i < righe.size() && righe[i].chiave == QLatin1String("risposta") &&
-               testi.size() < 5) {
-            testi << righe[i].valore;
-            numeriRiga << righe[i].numero;
-            ++i;
-        }
-        if (testi.size() < 5)
-            return ErroreRiga(
-                numeriRiga.last(),
-                QStringLiteral("la domanda %1 ha %2 risposte su 4.").arg(n).arg(testi.size() - 1));
-
-        for (qsizetype t = 0; t < testi.size(); ++t) {
-            if (testi[t].isEmpty())
-                return ErroreRiga(numeriRiga[t], QStringLiteral("testo vuoto."));
-            if (const auto c = CarattereSenzaCodice(testi[t]))
-                return ErroreRiga(numeriRiga[t],
-                                  QStringLiteral("il carattere «%1» (U+%2) non esiste in "
-                                                 "Windows-1252.")
-                                      .arg(*c)
-                                      .arg(c->unicode(), 4, 16, QChar(u'0')));
-        }
-        if (const auto c = CarattereSenzaCodice(codice))
-            return ErroreRiga(rigaNumero + 2,
-                              QStringLiteral("il carattere «%1» (U+%2) non esiste in "
-                                             "Windows-1252.")
-                                  .arg(*c)
-                                  .arg(c->unicode(), 4, 16, QChar(u'0')));
-
-        const bool tra = codice.contains(u',') || codice != codice.trimmed();
-        const QString codiceScritto = tra ? u'"' + codice + u'"' : codice;
-        banca += ACp1252(QStringLiteral("%1,%2,%3,%4")
-                             .arg(n)
-                             .arg(l)
-                             .arg(rifNor.toInt())
-                             .arg(codiceScritto)) +
-                 "\r\n";
-        for (const QString& testo : testi)
-            banca += CodificaTesto(ACp1252(testo), ParBanca.Chiave, ParBanca.Salato, ParBanca.Passo,
-                                   casuale_) +
-                     "\r\n";
-        domande_ = n;
-        return {};
+                              QStringLiteral("riferimento normativo %1 non valido.").arg(rifNor));
     }
+    if (!(errore = campo("domanda", domanda)).isEmpty())
+        return errore;
 
-    std::mt19937& casuale_;
-    int domande_ = 0;
-};
+    d.Testi = {domanda};
+    d.RigheTesti = {righe[i - 1].numero};
+    while (i < righe.size() && righe[i].chiave == QLatin1String("risposta") && d.Testi.size() < 5) {
+        d.Testi << righe[i].valore;
+        d.RigheTesti << righe[i].numero;
+        ++i;
+    }
+    if (d.Testi.size() < 5) {
+        if (i < righe.size() && !righe[i].conChiave)
+            return SenzaChiave(righe[i].numero);
+        return ErroreRiga(d.RigheTesti.last(), QStringLiteral("la domanda %1 ha %2 risposte su 4.")
+                                                   .arg(d.Numero)
+                                                   .arg(d.Testi.size() - 1));
+    }
+    return {};
+}
 
 } // namespace
 
-EsitoCompilazione CompilaSorgente(const QByteArray& sorgente, std::mt19937& casuale) {
-    EsitoCompilazione esito;
+QString ErroreRiga(int riga, const QString& testo) {
+    return QStringLiteral("Riga %1: %2").arg(riga).arg(testo);
+}
+
+LetturaSorgente LeggiSorgente(const QByteArray& sorgente) {
     QList<Riga> righe;
     const QList<QByteArray> linee = sorgente.split('\n');
     for (qsizetype i = 0; i < linee.size(); ++i) {
@@ -172,20 +129,82 @@ EsitoCompilazione CompilaSorgente(const QByteArray& sorgente, std::mt19937& casu
         if (testo.trimmed().isEmpty() || testo.startsWith(u'#'))
             continue;
         const qsizetype dueP = testo.indexOf(u':');
-        if (dueP < 0) {
-            esito.Errore = ErroreRiga(int(i + 1), QStringLiteral("manca «chiave:» all'inizio."));
-            return esito;
-        }
-        righe.append({int(i + 1), testo.left(dueP).trimmed(), testo.mid(dueP + 1).trimmed()});
+        if (dueP < 0)
+            righe.append({int(i + 1), false, {}, {}});
+        else
+            righe.append(
+                {int(i + 1), true, testo.left(dueP).trimmed(), testo.mid(dueP + 1).trimmed()});
     }
 
-    Compilatore compilatore(casuale);
-    QByteArray banca;
-    esito.Errore = compilatore.Compila(righe, banca);
-    if (esito.Errore.isEmpty()) {
-        esito.Banca = banca;
-        esito.Domande = compilatore.Domande();
+    LetturaSorgente lettura;
+    qsizetype i = 0;
+    bool dopoErrore = false;
+    while (i < righe.size()) {
+        DomandaSorgente d;
+        const QString errore = LeggiBlocco(righe, i, d);
+        if (errore.isEmpty()) {
+            d.DopoErrore = dopoErrore;
+            dopoErrore = false;
+            lettura.Domande.append(d);
+            continue;
+        }
+        lettura.Errori.append(errore);
+        dopoErrore = true;
+        while (i < righe.size() && righe[i].chiave != QLatin1String("numero"))
+            ++i;
     }
+    return lettura;
+}
+
+QStringList ErroriDomanda(const DomandaSorgente& d, int atteso) {
+    QStringList errori;
+    if (d.Numero != atteso)
+        errori << ErroreRiga(
+            d.RigaNumero,
+            QStringLiteral("numero %1 fuori sequenza: atteso %2.").arg(d.Numero).arg(atteso));
+    if (const auto c = CarattereSenzaCodice(d.Codice))
+        errori << CarattereErrato(d.RigaCodice, *c);
+    for (qsizetype t = 0; t < d.Testi.size(); ++t) {
+        if (d.Testi[t].isEmpty())
+            errori << ErroreRiga(d.RigheTesti[t], QStringLiteral("testo vuoto."));
+        else if (const auto c = CarattereSenzaCodice(d.Testi[t]))
+            errori << CarattereErrato(d.RigheTesti[t], *c);
+    }
+    return errori;
+}
+
+EsitoCompilazione CompilaSorgente(const QByteArray& sorgente, std::mt19937& casuale) {
+    EsitoCompilazione esito;
+    const LetturaSorgente lettura = LeggiSorgente(sorgente);
+    if (!lettura.Errori.isEmpty()) {
+        esito.Errore = lettura.Errori.first();
+        return esito;
+    }
+    QByteArray banca;
+    for (const char* riga : Intestazione)
+        banca += QByteArray(riga) + "\r\n";
+    for (qsizetype i = 0; i < lettura.Domande.size(); ++i) {
+        const DomandaSorgente& d = lettura.Domande[i];
+        const QStringList errori = ErroriDomanda(d, int(i + 1));
+        if (!errori.isEmpty()) {
+            esito.Errore = errori.first();
+            return esito;
+        }
+        const bool tra = d.Codice.contains(u',') || d.Codice != d.Codice.trimmed();
+        const QString codice = tra ? u'"' + d.Codice + u'"' : d.Codice;
+        banca += ACp1252(QStringLiteral("%1,%2,%3,%4")
+                             .arg(d.Numero)
+                             .arg(d.Livello)
+                             .arg(d.RifNor)
+                             .arg(codice)) +
+                 "\r\n";
+        for (const QString& testo : d.Testi)
+            banca += CodificaTesto(ACp1252(testo), ParBanca.Chiave, ParBanca.Salato, ParBanca.Passo,
+                                   casuale) +
+                     "\r\n";
+    }
+    esito.Banca = banca;
+    esito.Domande = int(lettura.Domande.size());
     return esito;
 }
 

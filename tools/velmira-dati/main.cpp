@@ -1,5 +1,6 @@
 #include "DatiArchivio.h"
 #include "Sorgente.h"
+#include "Verifica.h"
 #include "core/SalvaFile.h"
 
 #include <QCoreApplication>
@@ -19,6 +20,7 @@ int Uso() {
     Errori() << "Uso:\n"
                 "  velmira-dati compila SORGENTE DESTINAZIONE.qst\n"
                 "  velmira-dati decompila BANCA.qst\n"
+                "  velmira-dati verifica SORGENTE|BANCA.qst\n"
                 "  velmira-dati archivio ARCHIVIO.gle\n"
                 "  velmira-dati frequenze FREQUENZE.fre\n";
     return 2;
@@ -65,6 +67,80 @@ int Decompila(const QString& banca) {
     return 0;
 }
 
+// The law codes of the source format, in the order the table shows them.
+const char* const Codici[] = {"C1", "C2", "C3", "C4", "C5", "C6",
+                              "PC", "FL", "LN", "LF", "IP", "XX"};
+
+void Tabella(QTextStream& out, const QString& titolo, const QStringList& colonne,
+             const QList<int>& valori) {
+    out << titolo.leftJustified(10);
+    for (const QString& colonna : colonne)
+        out << colonna.rightJustified(6);
+    out << "\n" << QStringLiteral("Domande").leftJustified(10);
+    for (int valore : valori)
+        out << QString::number(valore).rightJustified(6);
+    out << "\n";
+}
+
+void Elenco(QTextStream& out, const QString& titolo, const QStringList& voci) {
+    out << titolo << " (" << voci.size() << ")" << (voci.isEmpty() ? ": nessuno.\n" : ":\n");
+    for (const QString& voce : voci)
+        out << "  " << voce << "\n";
+}
+
+void Quota(QTextStream& out, const QString& titolo, int conteggio, const Verifica& v) {
+    out << titolo << ": " << conteggio << " su " << v.Domande << " ("
+        << Percento(v.Quota(conteggio)) << ")\n";
+}
+
+void StampaVerifica(const QString& percorso, bool banca, const Verifica& v) {
+    QTextStream out(stdout);
+    out << "Verifica di " << percorso << ": " << v.Domande << " domande.\n";
+    if (banca)
+        out << "Le righe indicate sono quelle della sorgente ricavata dalla banca.\n";
+    out << "\n";
+    Elenco(out, QStringLiteral("Errori"), v.Errori);
+    Elenco(out, QStringLiteral("Avvisi"), v.Avvisi);
+    out << "\n";
+    Quota(out, QStringLiteral("Risposta esatta più lunga delle altre"), v.EsattaPiuLunga, v);
+    Quota(out, QStringLiteral("Domande che citano un articolo"), v.CitanoArticoli, v);
+    out << "\n";
+
+    QStringList codici;
+    for (const char* codice : Codici)
+        codici << QLatin1String(codice);
+    for (auto it = v.PerCodice.cbegin(); it != v.PerCodice.cend(); ++it)
+        if (!codici.contains(it.key()))
+            codici << it.key();
+    QList<int> perCodice;
+    for (const QString& codice : codici)
+        perCodice << v.PerCodice.value(codice);
+    Tabella(out, QStringLiteral("Codice"), codici, perCodice);
+    out << "\n";
+    Tabella(out, QStringLiteral("Livello"), {"0", "1", "2", "3"},
+            QList<int>(v.PerLivello.begin(), v.PerLivello.end()));
+}
+
+// A compiled bank is checked through the source it decompiles to; lines then refer to that.
+int VerificaFile(const QString& percorso) {
+    QByteArray contenuto;
+    if (!LeggiFile(percorso, contenuto))
+        return 1;
+    const bool banca = percorso.endsWith(QLatin1String(".qst"), Qt::CaseInsensitive);
+    if (banca) {
+        QByteArray sorgente;
+        QString errore;
+        if (!DecompilaBanca(contenuto, sorgente, errore)) {
+            Errori() << percorso << ": " << errore << "\n";
+            return 1;
+        }
+        contenuto = sorgente;
+    }
+    const Verifica v = VerificaSorgente(LeggiSorgente(contenuto));
+    StampaVerifica(percorso, banca, v);
+    return v.Errori.isEmpty() ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -75,6 +151,8 @@ int main(int argc, char** argv) {
         return Compila(argomenti[1], argomenti[2]);
     if (comando == QLatin1String("decompila") && argomenti.size() == 2)
         return Decompila(argomenti[1]);
+    if (comando == QLatin1String("verifica") && argomenti.size() == 2)
+        return VerificaFile(argomenti[1]);
     if (comando == QLatin1String("archivio") && argomenti.size() == 2)
         return MostraArchivio(argomenti[1]);
     if (comando == QLatin1String("frequenze") && argomenti.size() == 2)

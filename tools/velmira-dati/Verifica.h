@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Sorgente.h"
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <array>
+
+// What the check of a bank finds. Errors make the bank unfit to ship; warnings ask for a second
+// look. Each message is Italian, naming the line where it can.
+struct Verifica {
+    QStringList Errori;
+    QStringList Avvisi;
+    int Domande = 0;
+    QMap<QString, int> PerCodice;
+    std::array<int, 4> PerLivello{};
+    int EsattaPiuLunga = 0; // questions whose correct answer is strictly the longest of the four
+    int CitanoArticoli = 0; // questions whose text names an article ("art.", "artt.")
+
+    double Quota(int conteggio) const { return Domande > 0 ? double(conteggio) / Domande : 0; }
+};
+
+// Above the first share, picking the longest answer beats chance by too much; above the second,
+// the bank trains the memory of article numbers more than the rules themselves.
+constexpr double QuotaMassimaPiuLunga = 0.30;
+constexpr double QuotaMassimaArticoli = 0.20;
+
+// A share written the Italian way, one decimal: "33,8%".
+QString Percento(double quota);
+
+Verifica VerificaSorgente(const LetturaSorgente& lettura);

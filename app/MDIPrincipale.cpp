@@ -9,6 +9,7 @@
 #include "archives/ComandiArchivio.h"
 #include "core/Globali.h"
 #include "selection/Estrazione.h"
+#include "selection/frmOpzEsame.h"
 #include "selection/frmPunteggio.h"
 #include "sessions/Sessioni.h"
 #include "sessions/SimulazioneUfficiale.h"
@@ -110,9 +111,9 @@ QHash<QString, MDIPrincipale::Comando> MDIPrincipale::CreaMenu() {
          &MDIPrincipale::BarraStrumenti},
         {1, "mnuVisBarraStato", "Barra di &stato", "", false, &MDIPrincipale::BarraStato},
         {0, "mnuOpzioni", "&Opzioni", "", false, nullptr},
-        {1, "mnuOpzDomande", "&Numero e difficoltà", "", false, nullptr},
-        {1, "mnuOpzTempo", "&Tempo esame", "", false, nullptr},
-        {1, "mnuOpzArchivio", "&Archivio", "", false, nullptr},
+        {1, "mnuOpzDomande", "&Numero e difficoltà", "", false, &MDIPrincipale::OpzioniNumero},
+        {1, "mnuOpzTempo", "&Tempo esame", "", false, &MDIPrincipale::OpzioniTempo},
+        {1, "mnuOpzArchivio", "&Archivio", "", false, &MDIPrincipale::OpzioniArchivio},
         {1, "mnuOpzPunteggio", "&Punteggio", "", false, &MDIPrincipale::Punteggio},
         {1, "mnuOpzSep(1)", "-", "", false, nullptr},
         {1, "mnuMiscelazione", "&Miscelazione", "", false, &MDIPrincipale::Miscelazione},
@@ -437,6 +438,22 @@ void MDIPrincipale::Punteggio() {
     punteggio_->raise();
     punteggio_->activateWindow();
 }
+
+frmOpzEsame& MDIPrincipale::Opzioni() {
+    if (!opzioni_) {
+        opzioni_ = new frmOpzEsame(g_, *this);
+        opzioni_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    return *opzioni_;
+}
+
+void MDIPrincipale::OpzioniNumero() { Opzioni().Apri(frmOpzEsame::Pagina::Livelli); }
+
+void MDIPrincipale::OpzioniTempo() { Opzioni().Apri(frmOpzEsame::Pagina::Tempo); }
+
+void MDIPrincipale::OpzioniArchivio() { Opzioni().Apri(frmOpzEsame::Pagina::Selezione); }
+
+bool MDIPrincipale::ChiudiSessione() { return sessioni_->ChiudiAperta(); }
 
 void MDIPrincipale::Guida() { MostraGuida(QStringLiteral("Velmira1.rtf")); }
 

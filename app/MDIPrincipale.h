@@ -18,6 +18,7 @@ class QMdiArea;
 class QToolBar;
 class frmInformazioniSu;
 class Sessioni;
+class frmOpzEsame;
 class frmPunteggio;
 struct Globali;
 
@@ -43,6 +44,7 @@ public:
     void MostraSeparatoreRecenti() override;
     void MostraVoceRecente(int i, const QString& titolo) override;
     void MostraGuida(const QString& NomeDoc) override;
+    bool ChiudiSessione() override;
 
     // The state the settings just read ask for: centred, automatic saving checked when on, the
     // official simulation enabled by the session's size.
@@ -91,6 +93,10 @@ private:
     void BarraStrumenti();
     void BarraStato();
     void Punteggio();
+    void OpzioniNumero();
+    void OpzioniTempo();
+    void OpzioniArchivio();
+    frmOpzEsame& Opzioni();
     void Esercitazione();
     void SimulazioneStandard();
     void SimulazioneUfficiale();
@@ -113,6 +119,7 @@ private:
     bool sessioneAperta_ = false;
     bool simulazioneUfficiale_ = true;
     QPointer<frmPunteggio> punteggio_;
+    QPointer<frmOpzEsame> opzioni_;
     Sessioni* sessioni_;
     QPointer<frmInformazioniSu> informazioni_;
 };

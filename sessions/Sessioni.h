@@ -33,9 +33,10 @@ public:
     frmEsame* Finestra() const { return esame_; }
     frmRisultati* Risultati() const { return risultati_; }
 
-private:
     // Closes the session window and its results dialog; false when the window refused.
     bool ChiudiAperta();
+
+private:
 
     FinestraPrincipale& principale_;
     Globali& g_;

@@ -39,6 +39,9 @@ public:
     virtual void MostraSeparatoreRecenti() = 0;
     virtual void MostraVoceRecente(int i, const QString& titolo) = 0;
 
+    // Closes the session window open, if any, asking what closing it asks; false when it stays.
+    virtual bool ChiudiSessione() = 0;
+
     // Opens the help document NomeDoc of the program folder without blocking the caller.
     virtual void MostraGuida(const QString& NomeDoc) = 0;
 

@@ -13,6 +13,7 @@
 #include "selection/frmPunteggio.h"
 #include "sessions/Sessioni.h"
 #include "sessions/SimulazioneUfficiale.h"
+#include "statistics/frmFrequenze.h"
 #include "ui/CarattereQt.h"
 #include "ui/ColoriQt.h"
 #include "ui/Dialoghi.h"
@@ -443,6 +444,7 @@ frmOpzEsame& MDIPrincipale::Opzioni() {
     if (!opzioni_) {
         opzioni_ = new frmOpzEsame(g_, *this);
         opzioni_->setAttribute(Qt::WA_DeleteOnClose);
+        connect(opzioni_, &frmOpzEsame::ApriFrequenze, this, &MDIPrincipale::Frequenze);
     }
     return *opzioni_;
 }
@@ -452,6 +454,14 @@ void MDIPrincipale::OpzioniNumero() { Opzioni().Apri(frmOpzEsame::Pagina::Livell
 void MDIPrincipale::OpzioniTempo() { Opzioni().Apri(frmOpzEsame::Pagina::Tempo); }
 
 void MDIPrincipale::OpzioniArchivio() { Opzioni().Apri(frmOpzEsame::Pagina::Selezione); }
+
+void MDIPrincipale::Frequenze() {
+    if (frequenze_)
+        frequenze_->close();
+    frequenze_ = new frmFrequenze(g_, *this, *dialoghi_);
+    frequenze_->show();
+    frequenze_->activateWindow();
+}
 
 bool MDIPrincipale::ChiudiSessione() { return sessioni_->ChiudiAperta(); }
 

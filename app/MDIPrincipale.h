@@ -18,6 +18,7 @@ class QMdiArea;
 class QToolBar;
 class frmInformazioniSu;
 class Sessioni;
+class frmFrequenze;
 class frmOpzEsame;
 class frmPunteggio;
 struct Globali;
@@ -97,6 +98,7 @@ private:
     void OpzioniTempo();
     void OpzioniArchivio();
     frmOpzEsame& Opzioni();
+    void Frequenze();
     void Esercitazione();
     void SimulazioneStandard();
     void SimulazioneUfficiale();
@@ -120,6 +122,7 @@ private:
     bool simulazioneUfficiale_ = true;
     QPointer<frmPunteggio> punteggio_;
     QPointer<frmOpzEsame> opzioni_;
+    QPointer<frmFrequenze> frequenze_;
     Sessioni* sessioni_;
     QPointer<frmInformazioniSu> informazioni_;
 };

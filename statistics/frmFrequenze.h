@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Globali.h"
 #include "statistics/SelezioneFrequenze.h"
 
 #include <QWidget>
@@ -17,7 +18,6 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
-struct Globali;
 
 // The full-screen, borderless window in which the user picks questions by how often each outcome
 // occurred: a 3 x 3 table of outcome-by-level totals for a range of question numbers and of

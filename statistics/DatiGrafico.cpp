@@ -1,0 +1,50 @@
+#include "statistics/DatiGrafico.h"
+
+#include <algorithm>
+#include <cmath>
+
+QList<double> TacchePassi(double minimo, double massimo, int circa) {
+    if (massimo < minimo)
+        std::swap(minimo, massimo);
+    if (massimo - minimo <= 0)
+        massimo = minimo + 1;
+    const double grezzo = (massimo - minimo) / std::max(circa, 1);
+    const double grandezza = std::pow(10.0, std::floor(std::log10(grezzo)));
+    double base = 10;
+    for (const double b : {1.0, 2.0, 2.5, 5.0}) {
+        if (b * grandezza >= grezzo * (1 - 1e-9)) {
+            base = b;
+            break;
+        }
+    }
+    const double passo = base * grandezza;
+    const long long primo = std::llround(std::floor(minimo / passo + 1e-9));
+    const long long ultimo = std::llround(std::ceil(massimo / passo - 1e-9));
+    QList<double> tacche;
+    tacche.reserve(ultimo - primo + 1);
+    // Counted in hundredths of the base step, so 3 x 0.2 is 0.6 and not 0.6000000000000001.
+    for (long long i = primo; i <= ultimo; ++i)
+        tacche.append(std::round(i * base * 100) * grandezza / 100);
+    return tacche;
+}
+
+int PassoEtichette(int righe, int larghezza, int larghezzaEtichetta) {
+    if (righe <= 0)
+        return 1;
+    if (larghezza <= 0)
+        return righe;
+    // Labels centred in slots of larghezza / righe pixels do not overlap when k slots are at
+    // least one label wide.
+    const long long k =
+        (static_cast<long long>(std::max(larghezzaEtichetta, 0)) * righe + larghezza - 1) /
+        larghezza;
+    return static_cast<int>(std::clamp<long long>(k, 1, righe));
+}
+
+QList<int> EtichetteVisibili(int righe, int larghezza, int larghezzaEtichetta) {
+    const int passo = PassoEtichette(righe, larghezza, larghezzaEtichetta);
+    QList<int> indici;
+    for (int i = 0; i < righe; i += passo)
+        indici.append(i);
+    return indici;
+}

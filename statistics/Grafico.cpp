@@ -1,0 +1,93 @@
+#include "statistics/Grafico.h"
+
+#include "statistics/Grafico2D.h"
+#include "statistics/Grafico3D.h"
+#include "statistics/RotazioneCtrl.h"
+
+#include <QLabel>
+#include <QtDataVisualization/Q3DBars>
+#include <QtDataVisualization/Q3DCamera>
+#include <QtDataVisualization/Q3DScene>
+
+Grafico::Grafico(QWidget* parent)
+    : QWidget(parent), grafico2D_(new Grafico2D(this)), motivo_(new QLabel(this)) {
+    setToolTip(QStringLiteral("Per ruotare il grafico tenere premuto il tasto \"Ctrl\""));
+    motivo_->setWordWrap(false);
+    motivo_->setAutoFillBackground(true);
+    motivo_->hide();
+    Mostra();
+}
+
+void Grafico::ImpostaDati(const DatiGrafico& dati) {
+    dati_ = dati;
+    grafico2D_->ImpostaDati(dati_);
+    dati3DAggiornati_ = false;
+    Mostra();
+}
+
+void Grafico::ImpostaTipo(TipoGrafico tipo) {
+    if (barre3D_ && Tipo3D() && tipo != tipo_)
+        dati3DAggiornati_ = false; // bars and lines use different meshes
+    tipo_ = tipo;
+    grafico2D_->ImpostaTipo(tipo);
+    Mostra();
+}
+
+bool Grafico::Tipo3D() const {
+    return tipo_ == TipoGrafico::Barre3D || tipo_ == TipoGrafico::Linee3D;
+}
+
+bool Grafico::Mostra3D() const { return Tipo3D() && barre3D_; }
+
+QString Grafico::MotivoSenza3D() const { return Tipo3D() ? MotivoSenzaOpenGL() : QString(); }
+
+// Shows the form of the chosen type: the 3-D chart when OpenGL works (made the first time it is
+// needed), else the 2-D chart with the reason above it.
+void Grafico::Mostra() {
+    const QString motivo = MotivoSenza3D();
+    const bool tre = Tipo3D() && motivo.isEmpty();
+    if (tre && !barre3D_) {
+        barre3D_ = new Q3DBars;
+        barre3D_->setShadowQuality(QAbstract3DGraph::ShadowQualityNone);
+        barre3D_->setOptimizationHints(QAbstract3DGraph::OptimizationStatic);
+        barre3D_->setMultiSeriesUniform(true);
+        barre3D_->setActiveInputHandler(new RotazioneCtrl(barre3D_));
+        barre3D_->scene()->activeCamera()->setCameraPreset(Q3DCamera::CameraPresetIsometricRight);
+        contenitore3D_ = QWidget::createWindowContainer(barre3D_, this);
+        contenitore3D_->setToolTip(toolTip());
+    }
+    if (tre && !dati3DAggiornati_) {
+        Riempi3D(*barre3D_, dati_, tipo_ == TipoGrafico::Linee3D);
+        dati3DAggiornati_ = true;
+    }
+    motivo_->setText(motivo);
+    motivo_->setVisible(!motivo.isEmpty());
+    grafico2D_->setVisible(!tre);
+    if (contenitore3D_)
+        contenitore3D_->setVisible(tre);
+    Disponi();
+}
+
+// The reason line and the 3-D chart keep to the part of the chart on screen; the 2-D chart spans
+// the whole width.
+void Grafico::Disponi() {
+    QRect visibile = visibleRegion().boundingRect();
+    if (visibile.isEmpty())
+        visibile = rect();
+    const int alto = motivo_->isVisible() ? motivo_->sizeHint().height() : 0;
+    if (motivo_->isVisible())
+        motivo_->setGeometry(visibile.left(), 0, visibile.width(), alto);
+    grafico2D_->setGeometry(0, alto, width(), height() - alto);
+    if (contenitore3D_ && contenitore3D_->isVisible())
+        contenitore3D_->setGeometry(visibile.left(), 0, visibile.width(), height());
+}
+
+void Grafico::resizeEvent(QResizeEvent*) { Disponi(); }
+
+void Grafico::moveEvent(QMoveEvent*) {
+    Disponi();
+    // The axis and the legend follow the part on screen: all of that part is drawn anew.
+    grafico2D_->update();
+}
+
+void Grafico::showEvent(QShowEvent*) { Disponi(); }

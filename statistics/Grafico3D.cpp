@@ -1,0 +1,60 @@
+#include "statistics/Grafico3D.h"
+
+#include "ui/ColoriQt.h"
+
+#include <QGuiApplication>
+#include <QOpenGLContext>
+#include <QPalette>
+#include <QWindow>
+#include <QtDataVisualization/Q3DBars>
+#include <QtDataVisualization/QBar3DSeries>
+#include <QtDataVisualization/QBarDataProxy>
+
+QString MotivoSenzaOpenGL() {
+    // A context alone is not enough: the 3-D chart draws on a window of its own. The platforms
+    // without real windows may still make contexts (offscreen does, with a display at hand),
+    // yet the 3-D chart crashes there.
+    static const bool utilizzabile = [] {
+        const QString piattaforma = QGuiApplication::platformName();
+        if (piattaforma == QLatin1String("offscreen") || piattaforma == QLatin1String("minimal"))
+            return false;
+        QOpenGLContext contesto;
+        if (!contesto.create())
+            return false;
+        QWindow finestra;
+        finestra.setSurfaceType(QSurface::OpenGLSurface);
+        finestra.setFormat(contesto.format());
+        finestra.resize(16, 16);
+        finestra.create();
+        if (!contesto.makeCurrent(&finestra))
+            return false;
+        contesto.doneCurrent();
+        return true;
+    }();
+    return utilizzabile ? QString()
+                        : QStringLiteral("Grafico 3D non disponibile: OpenGL non è utilizzabile su "
+                                         "questo schermo. Viene mostrato il grafico 2D.");
+}
+
+void Riempi3D(Q3DBars& grafico, const DatiGrafico& dati, bool linee) {
+    for (QBar3DSeries* vecchia : grafico.seriesList()) {
+        grafico.removeSeries(vecchia);
+        delete vecchia;
+    }
+    const qsizetype righe = dati.Righe.size();
+    for (const SerieGrafico& s : dati.Serie) {
+        auto* serie = new QBar3DSeries;
+        serie->setName(s.Nome);
+        serie->setItemLabelFormat(QStringLiteral("@seriesName, @colLabel: @valueLabel"));
+        serie->setBaseColor(DaColore(static_cast<Colore>(s.Colore), QGuiApplication::palette()));
+        serie->setMesh(linee ? QAbstract3DSeries::MeshCylinder : QAbstract3DSeries::MeshBar);
+        auto* riga = new QBarDataRow(righe);
+        for (qsizetype i = 0; i < righe; ++i)
+            (*riga)[i].setValue(static_cast<float>(s.Valori.value(i)));
+        auto* tabella = new QBarDataArray;
+        tabella->append(riga);
+        serie->dataProxy()->resetArray(tabella, {QString()}, dati.Righe);
+        grafico.addSeries(serie);
+    }
+    grafico.setBarThickness(linee ? 0.25f : 1.0f);
+}

@@ -1,0 +1,67 @@
+#include "statistics/DatiGrafico.h"
+
+#include <QtTest>
+
+class TestDatiGrafico : public QObject {
+    Q_OBJECT
+
+private slots:
+    void tacche_data() {
+        QTest::addColumn<double>("minimo");
+        QTest::addColumn<double>("massimo");
+        QTest::addColumn<int>("circa");
+        QTest::addColumn<QList<double>>("attese");
+        QTest::newRow("0..7") << 0.0 << 7.0 << 5 << QList<double>{0, 2, 4, 6, 8};
+        QTest::newRow("0..45") << 0.0 << 45.0 << 5 << QList<double>{0, 10, 20, 30, 40, 50};
+        QTest::newRow("0..45 fitto")
+            << 0.0 << 45.0 << 9 << QList<double>{0, 5, 10, 15, 20, 25, 30, 35, 40, 45};
+        QTest::newRow("0..32767") << 0.0 << 32767.0 << 5
+                                  << QList<double>{0, 10000, 20000, 30000, 40000};
+        QTest::newRow("0..1") << 0.0 << 1.0 << 5 << QList<double>{0, 0.2, 0.4, 0.6, 0.8, 1};
+        QTest::newRow("0..0") << 0.0 << 0.0 << 5 << QList<double>{0, 0.2, 0.4, 0.6, 0.8, 1};
+        QTest::newRow("0..12 passo 2,5")
+            << 0.0 << 12.0 << 5 << QList<double>{0, 2.5, 5, 7.5, 10, 12.5};
+        QTest::newRow("-3..7") << -3.0 << 7.0 << 5 << QList<double>{-4, -2, 0, 2, 4, 6, 8};
+    }
+    void tacche() {
+        QFETCH(double, minimo);
+        QFETCH(double, massimo);
+        QFETCH(int, circa);
+        QFETCH(QList<double>, attese);
+        QCOMPARE(TacchePassi(minimo, massimo, circa), attese);
+    }
+
+    void etichette_data() {
+        QTest::addColumn<int>("righe");
+        QTest::addColumn<int>("larghezza");
+        QTest::addColumn<int>("etichetta");
+        QTest::addColumn<QList<int>>("attese");
+        QTest::newRow("tutte") << 4 << 400 << 50 << QList<int>{0, 1, 2, 3};
+        QTest::newRow("a filo") << 3 << 30 << 10 << QList<int>{0, 1, 2};
+        QTest::newRow("un pixel in meno") << 3 << 29 << 10 << QList<int>{0, 2};
+        QTest::newRow("una su tre") << 10 << 100 << 25 << QList<int>{0, 3, 6, 9};
+        QTest::newRow("solo la prima") << 5 << 10 << 100 << QList<int>{0};
+        QTest::newRow("larghezza nulla") << 5 << 0 << 10 << QList<int>{0};
+        QTest::newRow("nessuna riga") << 0 << 100 << 10 << QList<int>{};
+    }
+    void etichette() {
+        QFETCH(int, righe);
+        QFETCH(int, larghezza);
+        QFETCH(int, etichetta);
+        QFETCH(QList<int>, attese);
+        QCOMPARE(EtichetteVisibili(righe, larghezza, etichetta), attese);
+    }
+
+    // The whole bank at the widest zoom: labels never overlap, and one step less would.
+    void etichetteBancaIntera() {
+        const int righe = 7986, larghezza = 32700, etichetta = 31;
+        const QList<int> indici = EtichetteVisibili(righe, larghezza, etichetta);
+        const int passo = indici[1] - indici[0];
+        QCOMPARE(indici.size(), (righe + passo - 1) / passo);
+        QVERIFY(double(passo) * larghezza / righe >= etichetta);
+        QVERIFY(double(passo - 1) * larghezza / righe < etichetta);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDatiGrafico)
+#include "TestDatiGrafico.moc"

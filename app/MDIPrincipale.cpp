@@ -459,7 +459,9 @@ void MDIPrincipale::Frequenze() {
     if (frequenze_)
         frequenze_->close();
     frequenze_ = new frmFrequenze(g_, *this, *dialoghi_);
-    frequenze_->show();
+    if (const QScreen* schermo = screen())
+        frequenze_->setGeometry(schermo->geometry());
+    frequenze_->showFullScreen();
     frequenze_->activateWindow();
 }
 

@@ -53,8 +53,8 @@ QString NomeCategoria(int c) {
 } // namespace
 
 frmFrequenze::frmFrequenze(Globali& g, FinestraPrincipale& principale, Dialoghi& dialoghi)
-    : QWidget(&principale, Qt::Window | Qt::FramelessWindowHint | Qt::Tool), g_(g),
-      principale_(principale), ui_(principale.Ui()), dialoghi_(dialoghi) {
+    : QWidget(&principale, Qt::Window | Qt::FramelessWindowHint), g_(g), principale_(principale),
+      ui_(principale.Ui()), dialoghi_(dialoghi) {
     setObjectName(QStringLiteral("frmFrequenze"));
     setAttribute(Qt::WA_DeleteOnClose);
     setAccessibleName(QStringLiteral("Frequenze delle risposte"));
@@ -85,7 +85,6 @@ frmFrequenze::frmFrequenze(Globali& g, FinestraPrincipale& principale, Dialoghi&
     colonna->addWidget(frmComandi);
 
     Carica();
-    setWindowState(Qt::WindowFullScreen);
 }
 
 // --- Building ---
@@ -188,7 +187,6 @@ QWidget* frmFrequenze::CreaTabella() {
         chkSelFreq[c]->setObjectName(QStringLiteral("chkSelFreq(%1)").arg(c));
         chkSelFreq[c]->setAccessibleName(NomeCategoria(c));
         chkSelFreq[c]->setToolTip(SuggerimentoColore);
-        chkSelFreq[c]->setAutoFillBackground(true);
         chkSelFreq[c]->installEventFilter(this);
         griglia->addWidget(chkSelFreq[c], RigaCategoria(c), LivelloCategoria(c));
         connect(chkSelFreq[c], &QCheckBox::clicked, this, &frmFrequenze::Categoria);
@@ -331,11 +329,11 @@ void frmFrequenze::Categoria() {
 
 void frmFrequenze::ColoraCategoria(int c, Colore colore) {
     colori_[size_t(c)] = colore;
-    QPalette tavolozza = chkSelFreq[c]->palette();
     const QColor sfondo = DaColore(colore, palette());
-    tavolozza.setColor(QPalette::Window, sfondo);
-    tavolozza.setColor(QPalette::WindowText, sfondo.lightness() < 110 ? Qt::white : Qt::black);
-    chkSelFreq[c]->setPalette(tavolozza);
+    chkSelFreq[c]->setStyleSheet(QStringLiteral("QCheckBox { background-color: %1; color: %2; }")
+                                     .arg(sfondo.name(), sfondo.lightness() < 110
+                                                             ? QStringLiteral("white")
+                                                             : QStringLiteral("black")));
 }
 
 // A cancelled colour dialog leaves the colour as it was.

@@ -199,11 +199,12 @@ void CaricaSalvaConfig(int16_t Modo, Globali& g) {
         return;
     }
 
-    ConfigPredefinita(g);
     QFile file(NomeFile(g));
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    const QByteArray contenuto = file.read(LunghezzaConfig);
+    LeggiConfig(g, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+}
+
+void LeggiConfig(Globali& g, const QByteArray& contenuto) {
+    ConfigPredefinita(g);
     if (contenuto.isEmpty())
         return;
     LeggiRecord(g, contenuto);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <array>
 #include <cstdint>
 
@@ -17,6 +18,9 @@ constexpr std::array<float, 4> DeduzioniPredefinite{0, 1013, 997, 991};
 // the defaults of the fields it does not reach. Writing replaces the old file only when the new
 // one is complete.
 void CaricaSalvaConfig(int16_t Modo, Globali& g);
+
+// The reading itself, on the bytes of a settings file, with the same outcome for every content.
+void LeggiConfig(Globali& g, const QByteArray& contenuto);
 
 // The defaults of the settings that the file's absence resets.
 void ConfigPredefinita(Globali& g);

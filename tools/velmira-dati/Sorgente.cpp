@@ -52,6 +52,12 @@ public:
             if (!errore.isEmpty())
                 return errore;
         }
+        // The program keeps the first DomandeBanca questions: the rest would be lost unseen.
+        if (domande_ > DomandeBanca)
+            return QStringLiteral("La sorgente contiene %1 domande: il programma ne carica al "
+                                  "massimo %2.")
+                .arg(domande_)
+                .arg(DomandeBanca);
         return {};
     }
 

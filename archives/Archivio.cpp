@@ -79,18 +79,24 @@ bool CaricaSalvaArchivio(Globali& g, Interazione& ui, int16_t Modo, int16_t Limi
     if (Modo != 0)
         return Percorso.isEmpty() || Salva(g, ui, Limite, Percorso);
 
-    const LetturaArchivio lettura =
-        EsisteFile(Percorso) ? LeggiFileArchivio(ui, TipoArchivio, Percorso,
-                                                 LunghezzaTotaliArchivio, LunghezzaRecordArchivio)
-                             : LetturaArchivio{};
+    const std::optional<QByteArray> contenuto =
+        EsisteFile(Percorso) ? LeggiFileIntero(Percorso) : std::nullopt;
     // A file that exists but cannot be opened is treated as missing, so that the new archive
     // never overwrites it.
-    if (lettura.Aperto)
-        Carica(g, lettura, Limite);
+    if (contenuto)
+        LeggiArchivio(g, ui, *contenuto, Limite, Percorso);
     else
         NuovoArchivio(g, ui, Percorso);
     ui.ImpostaTitolo(TitoloArchivi(g));
     return true;
+}
+
+void LeggiArchivio(Globali& g, Interazione& ui, const QByteArray& Contenuto, int16_t Limite,
+                   const QString& Percorso) {
+    Carica(g,
+           DividiArchivio(ui, TipoArchivio, Percorso, Contenuto, LunghezzaTotaliArchivio,
+                          LunghezzaRecordArchivio),
+           Limite);
 }
 
 QString TitoloArchivi(const Globali& g) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <cstdint>
 
@@ -17,6 +18,11 @@ constexpr int LunghezzaRecordArchivio = 6;
 // Returns false only when a save failed; the user has been told and nothing was lost.
 bool CaricaSalvaArchivio(Globali& g, Interazione& ui, int16_t Modo, int16_t Limite,
                          const QString& Percorso);
+
+// The loading itself, on the bytes of the file Percorso: what CaricaSalvaArchivio takes from a file
+// it could open, with the same messages.
+void LeggiArchivio(Globali& g, Interazione& ui, const QByteArray& Contenuto, int16_t Limite,
+                   const QString& Percorso);
 
 // "Velmira - [Archivio1] - [[FREQUENZE:Frequenze1]]" for the current archives.
 QString TitoloArchivi(const Globali& g);

@@ -9,18 +9,21 @@
 #include <QFileInfo>
 #include <QDateTime>
 
-LetturaArchivio LeggiFileArchivio(Interazione& ui, const QString& Tipo, const QString& Percorso,
-                                  int LunghezzaTesta, int LunghezzaRecord) {
-    LetturaArchivio lettura;
+std::optional<QByteArray> LeggiFileIntero(const QString& Percorso) {
     QFile file(Percorso);
     if (!file.open(QIODevice::ReadOnly))
-        return lettura;
-    lettura.Aperto = true;
+        return std::nullopt;
+    return file.readAll();
+}
 
+LetturaArchivio DividiArchivio(Interazione& ui, const QString& Tipo, const QString& Percorso,
+                               const QByteArray& Contenuto, int LunghezzaTesta,
+                               int LunghezzaRecord) {
+    LetturaArchivio lettura;
     // Never more than the records the tables can hold, whatever the file's size.
     const qint64 massimo = qint64(LunghezzaTesta) + qint64(LunghezzaRecord) * MaxRecordArchivio;
-    lettura.Dati = file.read(massimo);
-    lettura.Eccedenti = !file.read(1).isEmpty();
+    lettura.Dati = Contenuto.left(massimo);
+    lettura.Eccedenti = Contenuto.size() > massimo;
     const qsizetype letti = lettura.Dati.size();
 
     if (letti < LunghezzaTesta) {

@@ -61,16 +61,20 @@ bool CaricaSalvaFrequenze(Globali& g, Interazione& ui, int16_t Modo, int16_t Lim
     if (Modo != 0) {
         riuscito = Percorso.isEmpty() || Salva(g, ui, Limite, Percorso);
     } else {
-        const LetturaArchivio lettura =
-            EsisteFile(Percorso)
-                ? LeggiFileArchivio(ui, TipoFrequenze, Percorso, 0, LunghezzaRecordFrequenze)
-                : LetturaArchivio{};
-        if (lettura.Aperto)
-            Carica(g, lettura, Limite);
+        const std::optional<QByteArray> contenuto =
+            EsisteFile(Percorso) ? LeggiFileIntero(Percorso) : std::nullopt;
+        if (contenuto)
+            LeggiFrequenze(g, ui, *contenuto, Limite, Percorso);
         else
             NuovoArchivio(g, ui, Percorso);
         ui.ImpostaTitolo(TitoloArchivi(g));
     }
     CopiaLivelli(g, Limite);
     return riuscito;
+}
+
+void LeggiFrequenze(Globali& g, Interazione& ui, const QByteArray& Contenuto, int16_t Limite,
+                    const QString& Percorso) {
+    Carica(g, DividiArchivio(ui, TipoFrequenze, Percorso, Contenuto, 0, LunghezzaRecordFrequenze),
+           Limite);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <cstdint>
 
@@ -15,6 +16,11 @@ constexpr int LunghezzaRecordFrequenze = 10;
 // Returns false only when a save failed; the user has been told and nothing was lost.
 bool CaricaSalvaFrequenze(Globali& g, Interazione& ui, int16_t Modo, int16_t Limite,
                           const QString& Percorso);
+
+// The loading itself, on the bytes of the file Percorso: cells 0..4 as CaricaSalvaFrequenze takes
+// them from a file it could open, with the same messages. Cell 5 is left to the caller.
+void LeggiFrequenze(Globali& g, Interazione& ui, const QByteArray& Contenuto, int16_t Limite,
+                    const QString& Percorso);
 
 // Adds one to a 16-bit count, which stays at 32767 instead of wrapping.
 inline void AumentaConteggio(int16_t& Cella) {

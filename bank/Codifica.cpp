@@ -32,6 +32,11 @@ void Trasforma(QByteArray& riga, qsizetype inizio, int passo, Regola nuovo) {
     }
 }
 
+// A key beyond NumCod / 2 breaks the inverse, and a negative step would walk out of the line.
+bool ParametriValidi(int16_t Chiave, int16_t Passo) {
+    return Chiave >= 0 && Chiave <= NumCod / 2 && Passo >= 0;
+}
+
 } // namespace
 
 int16_t NumCasuale(std::mt19937& casuale, int16_t Min, int16_t Max) {
@@ -42,6 +47,8 @@ int16_t NumCasuale(std::mt19937& casuale, int16_t Min, int16_t Max) {
 
 QByteArray CodificaTesto(const QByteArray& Testo, int16_t Chiave, int16_t Salato, int16_t Passo,
                          std::mt19937& casuale) {
+    if (!ParametriValidi(Chiave, Passo))
+        return {};
     const int passo = Passo == 0 ? 1 : Passo;
     if (Salato == 0) {
         QByteArray riga = Testo;
@@ -63,6 +70,8 @@ QByteArray CodificaTesto(const QByteArray& Testo, int16_t Chiave, int16_t Salato
 
 std::optional<QByteArray> DecodificaTesto(const QByteArray& Riga, int16_t Chiave, int16_t Salato,
                                           int16_t Passo) {
+    if (!ParametriValidi(Chiave, Passo))
+        return std::nullopt;
     const int passo = Passo == 0 ? 1 : Passo;
     if (Salato == 0) {
         QByteArray testo = Riga;

@@ -37,8 +37,13 @@ void CaricaCommenti(Globali& g, Interazione& ui) {
                      Interazione::Icona::Esclamazione);
         return;
     }
+    LeggiCommenti(g, ui, file.readAll());
+}
+
+void LeggiCommenti(Globali& g, Interazione& ui, const QByteArray& contenuto) {
+    g.Commenti.assign(MaxCommenti + 1, QByteArray(LunghezzaCommento, '\0'));
     // Records beyond the last entry stay in the file untouched; they are never needed in memory.
-    const QByteArray dati = file.read(qint64(LunghezzaCommento) * MaxCommenti);
+    const QByteArray dati = contenuto.left(qsizetype(LunghezzaCommento) * MaxCommenti);
     const qsizetype interi = dati.size() / LunghezzaCommento;
     for (qsizetype k = 1; k <= interi; ++k)
         g.Commenti[size_t(k)] = dati.mid((k - 1) * LunghezzaCommento, LunghezzaCommento);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+
 class Interazione;
 struct Globali;
 
@@ -10,6 +12,10 @@ constexpr int MaxCommenti = 8500;
 // 400 zero bytes. A missing file is created empty. A file that cannot be read or ends inside a
 // record is reported once; the program goes on with what could be read.
 void CaricaCommenti(Globali& g, Interazione& ui);
+
+// The reading itself, on the bytes of the comments file: the table as CaricaCommenti fills it, and
+// its message for a cut record.
+void LeggiCommenti(Globali& g, Interazione& ui, const QByteArray& contenuto);
 
 // Writes Commenti(1..TotDomande) over the first records of FileCommenti and keeps any record
 // beyond them. The old file is replaced only once the new one is complete; a failure is reported

@@ -218,21 +218,22 @@ EsitoSalvataggio CaricaSalvaConfig(int16_t Modo, Globali& g) {
         return SalvaFile(NomeFile(g), Record(g));
     }
 
+    QFile file(NomeFile(g));
+    g.ConfigLetta = !file.exists() || file.open(QIODevice::ReadOnly);
+    LeggiConfig(g, file.isOpen() ? file.read(LunghezzaConfig) : QByteArray());
+    return {true, QString()};
+}
+
+void LeggiConfig(Globali& g, const QByteArray& contenuto) {
     ConfigPredefinita(g);
     // The values before reading, in the file's own layout: a rejected file gives all of them
     // back, not only those ConfigPredefinita resets.
     const QByteArray predefiniti = Record(g);
-    QFile file(NomeFile(g));
-    g.ConfigLetta = !file.exists() || file.open(QIODevice::ReadOnly);
-    if (!file.isOpen())
-        return {true, QString()};
-    const QByteArray contenuto = file.read(LunghezzaConfig);
     if (contenuto.isEmpty())
-        return {true, QString()};
+        return;
     LeggiRecord(g, contenuto);
     if (!Accettabile(g)) {
         LeggiRecord(g, predefiniti);
         ConfigPredefinita(g);
     }
-    return {true, QString()};
 }

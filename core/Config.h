@@ -2,6 +2,7 @@
 
 #include "core/SalvaFile.h"
 
+#include <QByteArray>
 #include <array>
 #include <cstdint>
 
@@ -20,6 +21,9 @@ constexpr std::array<float, 4> DeduzioniPredefinite{0, 1013, 997, 991};
 // relative to it. Writing replaces the old file only when the new one is complete, and never
 // replaces a file that could not be read (ConfigLetta false): the result says why it failed.
 EsitoSalvataggio CaricaSalvaConfig(int16_t Modo, Globali& g);
+
+// The reading itself, on the bytes of a settings file, with the same outcome for every content.
+void LeggiConfig(Globali& g, const QByteArray& contenuto);
 
 // The defaults of the settings that the file's absence resets.
 void ConfigPredefinita(Globali& g);

@@ -18,6 +18,10 @@ constexpr qsizetype MaxProfondita = 200;
 // Longest control word the format allows; longer ones are unknown by definition.
 constexpr qsizetype MaxParola = 32;
 
+// Font names run to 31 characters on the systems that write RTF. A longer one is cut, since the
+// name is copied into every run of text that uses the font.
+constexpr qsizetype MaxNomeFont = 64;
+
 // Limits that keep absurd values from reaching the view: 1638 points is the largest size word
 // processors offer, 22 inches the widest page.
 constexpr int MinMezziPunti = 2;
@@ -600,7 +604,7 @@ void Lettore::Carattere(char16_t c, bool grezzo) {
     case Destinazione::TabellaFont:
         if (grezzo && c == u';')
             SalvaFont();
-        else
+        else if (nomeFont.size() < MaxNomeFont)
             nomeFont += QChar(c);
         break;
     case Destinazione::TabellaColori:

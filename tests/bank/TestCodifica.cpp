@@ -86,6 +86,29 @@ private slots:
         QCOMPARE(*DecodificaTesto("", 71, 0, 1), QByteArray());
     }
 
+    void parametriRifiutati_data() {
+        QTest::addColumn<int>("chiave");
+        QTest::addColumn<int>("salato");
+        QTest::addColumn<int>("passo");
+        for (int salato : {0, 1}) {
+            QTest::addRow("salato %d passo -1", salato) << 71 << salato << -1;
+            QTest::addRow("salato %d passo minimo", salato) << 71 << salato << -32768;
+            QTest::addRow("salato %d chiave negativa", salato) << -1 << salato << 1;
+            QTest::addRow("salato %d chiave oltre meta", salato) << NumCod / 2 + 1 << salato << 1;
+            QTest::addRow("salato %d chiave massima", salato) << 32767 << salato << 1;
+        }
+    }
+    void parametriRifiutati() {
+        QFETCH(int, chiave);
+        QFETCH(int, salato);
+        QFETCH(int, passo);
+        std::mt19937 casuale(2);
+        const QByteArray testo("Il possesso vale titolo.");
+        QCOMPARE(CodificaTesto(testo, int16_t(chiave), int16_t(salato), int16_t(passo), casuale),
+                 QByteArray());
+        QVERIFY(!DecodificaTesto(testo, int16_t(chiave), int16_t(salato), int16_t(passo)));
+    }
+
     void numCasuale() {
         std::mt19937 casuale(5);
         std::map<int, int> conteggi;

@@ -223,6 +223,9 @@ void TestLettoreRtf::carattere_data() {
     QTest::newRow("nome di font ostile")
         << QByteArray("{\\rtf1{\\fonttbl{\\f0 Ev'il\\'22><b>;}}\\f0 x}") << "x"
         << "Evilb 12";
+    QTest::newRow("nome di font lunghissimo")
+        << "{\\rtf1{\\fonttbl{\\f0 " + QByteArray(64, 'A') + QByteArray(100000, 'B') + ";}}\\f0 x}"
+        << "x" << QString(64, u'A') + " 12";
     QTest::newRow("numeri enormi")
         << QByteArray("{\\rtf1\\fs99999999999999999999\\cf99999999999\\highlight-9999999999 x}")
         << "x"

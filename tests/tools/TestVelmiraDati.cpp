@@ -130,6 +130,12 @@ private slots:
             << "Riga 2: atteso «livello:» nella domanda che inizia alla riga 1.";
         QTest::newRow("riga senza chiave") << Blocco(1, 1) + "testo sciolto\n"
                                            << "Riga 10: manca «chiave:» all'inizio.";
+        QByteArray troppe;
+        for (int n = 1; n <= DomandeBanca + 1; ++n)
+            troppe += Blocco(n, 1);
+        QTest::newRow("piu domande di quante se ne caricano")
+            << troppe
+            << "La sorgente contiene 7987 domande: il programma ne carica al massimo 7986.";
         QTest::newRow("domanda vuota") << Blocco(1, 1, "") << "Riga 4: testo vuoto.";
     }
     void errori() {

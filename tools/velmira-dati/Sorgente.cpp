@@ -180,6 +180,14 @@ EsitoCompilazione CompilaSorgente(const QByteArray& sorgente, std::mt19937& casu
         esito.Errore = lettura.Errori.first();
         return esito;
     }
+    // The program keeps the first DomandeBanca questions: the rest would be lost unseen.
+    if (lettura.Domande.size() > DomandeBanca) {
+        esito.Errore = QStringLiteral("La sorgente contiene %1 domande: il programma ne carica al "
+                                      "massimo %2.")
+                           .arg(lettura.Domande.size())
+                           .arg(DomandeBanca);
+        return esito;
+    }
     QByteArray banca;
     for (const char* riga : Intestazione)
         banca += QByteArray(riga) + "\r\n";

@@ -1,0 +1,10 @@
+#include "bank/CaricaDomande.h"
+#include "core/Globali.h"
+
+#include <QByteArray>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t n) {
+    Globali g;
+    LeggiBanca(g, QByteArray(reinterpret_cast<const char*>(dati), qsizetype(n)));
+    return 0;
+}

@@ -20,7 +20,6 @@ void InizializzaImpostazioni(Globali& g, Interazione& ui) {
     g.ColoreDisattivo = 0x8000000F;
     g.ColoreAttivo = 0x80000005;
     g.ConsideraEliminate = -1;
-    g.FileDomande = g.PercorsoFile(QStringLiteral("Velmira.qst"));
     g.FileCommenti = g.PercorsoFile(QStringLiteral("Velmira.cmm"));
     g.TotDomLiv = {};
     g.DispDomLiv = {};

@@ -30,7 +30,7 @@ bool EsciProgramma(Globali& g, Interazione& ui) {
     if (!config.Riuscito)
         ui.Messaggio(QStringLiteral("Impossibile salvare le impostazioni nel file [Velmira.cfg] "
                                     "nella cartella %1:\n%2")
-                         .arg(QDir::toNativeSeparators(g.CartellaProgramma), config.Motivo),
+                         .arg(QDir::toNativeSeparators(g.CartellaDati), config.Motivo),
                      Interazione::Icona::Esclamazione);
     const bool commenti = SalvaCommenti(g, ui);
     if (config.Riuscito && commenti)

@@ -64,7 +64,7 @@ void ApriGuida(Globali& g, Interazione& ui, const QString& NomeDoc) {
     static QPointer<frmGuida> aperta;
     if (aperta)
         aperta->close();
-    g.FileGuida = g.PercorsoFile(NomeDoc);
+    g.FileGuida = g.PercorsoRisorsa(NomeDoc);
     auto* guida = new frmGuida(g, ui);
     guida->setAttribute(Qt::WA_DeleteOnClose);
     aperta = guida;

@@ -1,4 +1,5 @@
 #include "app/Avvio.h"
+#include "app/Cartelle.h"
 #include "app/MDIPrincipale.h"
 #include "app/Traduzioni.h"
 #include "core/Globali.h"
@@ -6,6 +7,7 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QStandardPaths>
 #include <chrono>
 
 int main(int argc, char** argv) {
@@ -16,7 +18,12 @@ int main(int argc, char** argv) {
     CaricaTraduzioniQt(&app);
 
     Globali g;
-    g.CartellaProgramma = QCoreApplication::applicationDirPath();
+    const Cartelle cartelle =
+        TrovaCartelle(QCoreApplication::applicationDirPath(),
+                      QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    g.CartellaDati = cartelle.Dati;
+    g.CartellaRisorse = cartelle.Risorse;
+    g.FileDomande = cartelle.Banca;
     std::random_device dispositivo;
     g.Casuale.seed(dispositivo() ^
                    unsigned(std::chrono::system_clock::now().time_since_epoch().count()));

@@ -59,7 +59,7 @@ void NuovoArchivio(Globali& g, Interazione& ui, const QString& Percorso) {
 
 bool Salva(Globali& g, Interazione& ui, int16_t Limite, const QString& Percorso) {
     Attesa attesa(ui, QStringLiteral("Salvataggio archivio in corso"),
-                  g.PercorsoFile(QStringLiteral("findfile.avi")), Limite);
+                  g.PercorsoRisorsa(QStringLiteral("findfile.avi")), Limite);
     QByteArray b;
     b.reserve(LunghezzaTotaliArchivio + LunghezzaRecordArchivio * qMax(0, int(Limite)));
     PerOgniTotale([&](int l, int o) { AggiungiI32(b, g.RisArchivio(l, o)); });

@@ -34,7 +34,7 @@ void NuovoArchivio(Globali& g, Interazione& ui, const QString& Percorso) {
 
 bool Salva(Globali& g, Interazione& ui, int16_t Limite, const QString& Percorso) {
     Attesa attesa(ui, QStringLiteral("Salvataggio frequenze in  corso"),
-                  g.PercorsoFile(QStringLiteral("findfile.avi")), Limite);
+                  g.PercorsoRisorsa(QStringLiteral("findfile.avi")), Limite);
     QByteArray b;
     b.reserve(LunghezzaRecordFrequenze * qMax(0, int(Limite)));
     const int righe = g.Frequenze.UltimaRiga();

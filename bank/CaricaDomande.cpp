@@ -202,8 +202,8 @@ LetturaBanca LeggiBanca(Globali& g, const QByteArray& contenuto,
 }
 
 EsitoCaricamento CaricaDomande(Globali& g, Interazione& ui, const QString& FileDomande) {
-    Attesa attesa(ui, QStringLiteral("Carico dati da archivio"), g.PercorsoFile("findfile.avi"),
-                  9000);
+    Attesa attesa(ui, QStringLiteral("Carico dati da archivio"),
+                  g.PercorsoRisorsa(QStringLiteral("findfile.avi")), 9000);
     if (!EsisteFile(FileDomande)) {
         ui.Messaggio(QStringLiteral("Manca il file contenente l'archivio delle domande.\n"
                                     "Il programma sarà terminato!"),

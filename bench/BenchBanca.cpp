@@ -64,7 +64,7 @@ void CaricamentoBanca(benchmark::State& stato) {
     InterazioneNulla ui;
     for (auto _ : stato) {
         Globali g;
-        g.CartellaProgramma = Banca().dir.path();
+        g.CartellaRisorse = Banca().dir.path();
         CaricaDomande(g, ui, Banca().percorso);
         benchmark::DoNotOptimize(g.Domande.data());
     }

@@ -4,7 +4,8 @@
 
 Globali StatoGenerato(const QString& Cartella) {
     Globali g;
-    g.CartellaProgramma = Cartella;
+    g.CartellaDati = Cartella;
+    g.CartellaRisorse = Cartella;
     g.Casuale.seed(1);
     g.TotDomande = DomandeBanca;
     g.Domande.assign(DomandeBanca + 1, Domanda{});

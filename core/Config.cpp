@@ -24,12 +24,13 @@ void AggiungiTesto(QByteArray& b, const QString& testo) {
 
 int16_t Flag(bool v) { return v ? -1 : 0; }
 
-// A path inside the program folder is stored relative to it: the folder's own name, which
-// Windows-1252 may not hold, never enters the file, and a moved folder keeps its archives.
+// A path inside the folder of the user's files (the program folder, or the user's data folder) is
+// stored relative to it: the folder's own name, which Windows-1252 may not hold, never enters the
+// file, and a moved folder keeps its archives.
 QString PercorsoDaSalvare(const Globali& g, const QString& percorso) {
-    if (percorso.isEmpty() || g.CartellaProgramma.isEmpty())
+    if (percorso.isEmpty() || g.CartellaDati.isEmpty())
         return percorso;
-    const QString relativo = QDir(g.CartellaProgramma).relativeFilePath(percorso);
+    const QString relativo = QDir(g.CartellaDati).relativeFilePath(percorso);
     return relativo.startsWith(QLatin1String("..")) ? percorso : relativo;
 }
 

@@ -15,9 +15,9 @@ constexpr int LunghezzaConfig = 3365;
 constexpr float PunteggioMaxPredefinito = 45585;
 constexpr std::array<float, 4> DeduzioniPredefinite{0, 1013, 997, 991};
 
-// Reads (Modo other than 1) or writes (Modo 1) the settings file Velmira.cfg of the program
-// folder. Reading never fails: a missing, empty or rejected file leaves all the defaults, a short
-// one the defaults of the fields it does not reach. Paths inside the program folder are stored
+// Reads (Modo other than 1) or writes (Modo 1) the settings file Velmira.cfg of the folder of the
+// user's files. Reading never fails: a missing, empty or rejected file leaves all the defaults, a
+// short one the defaults of the fields it does not reach. Paths inside that folder are stored
 // relative to it. Writing replaces the old file only when the new one is complete, and never
 // replaces a file that could not be read (ConfigLetta false): the result says why it failed.
 EsitoSalvataggio CaricaSalvaConfig(int16_t Modo, Globali& g);

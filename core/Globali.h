@@ -30,8 +30,11 @@ constexpr int16_t Falso = 0;
 // The program's whole state: created at start-up, passed by reference, kept until exit.
 // Tables keep 1-based indexes; slot 0 is unused unless its meaning is given.
 struct Globali {
-    // Folder that holds the executable and every data file.
-    QString CartellaProgramma;
+    // Folder of the user's files (settings, archives, comments): the program folder of a copy run
+    // from its own writable folder, else the user's data folder.
+    QString CartellaDati;
+    // Folder of the files shipped with the program (demo bank, help documents, clips).
+    QString CartellaRisorse;
 
     // Question bank.
     std::vector<Domanda> Domande; // positions 1..TotDomande
@@ -120,5 +123,7 @@ struct Globali {
     // Seconds since midnight; tests replace it to drive pauses.
     std::function<double()> Orologio;
 
+    // A user's file, and a shipped one.
     QString PercorsoFile(const QString& nome) const;
+    QString PercorsoRisorsa(const QString& nome) const;
 };

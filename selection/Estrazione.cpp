@@ -33,7 +33,7 @@ void EstraiDomande(Globali& g, Interazione& ui) {
         return;
 
     Attesa attesa(ui, QStringLiteral("Miscelazione domande in corso"),
-                  g.PercorsoFile(QStringLiteral("findfile.avi")), n);
+                  g.PercorsoRisorsa(QStringLiteral("findfile.avi")), n);
     g.DomEstratte.Dimensiona(7, n);
     std::vector<int16_t> libere = Indici(n);
     int progresso = 0;

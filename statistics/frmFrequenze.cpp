@@ -373,7 +373,7 @@ void frmFrequenze::SubAggiornaValori() {
     }
     {
         Attesa attesa(ui_, QStringLiteral("Aggiornamento valori in corso"),
-                      g_.PercorsoFile(QStringLiteral("findfile.avi")),
+                      g_.PercorsoRisorsa(QStringLiteral("findfile.avi")),
                       in.AllaNum - in.DallaNum + 1);
         valori_ = AggiornaValori(g_, s, [&](int j) {
             if ((j - in.DallaNum) % PassoAvanzamento == 0 || j == in.AllaNum)
@@ -418,7 +418,7 @@ void frmFrequenze::SubAggiornaGrafico() {
         serie.Valori.reserve(righe);
     {
         Attesa attesa(ui_, QStringLiteral("Aggiornamento grafico in corso"),
-                      g_.PercorsoFile(QStringLiteral("findfile.avi")), righe);
+                      g_.PercorsoRisorsa(QStringLiteral("findfile.avi")), righe);
         const int tot = qMin(int(g_.TotDomande), g_.Frequenze.UltimaRiga());
         for (int j = in.DallaNum; j <= in.AllaNum; ++j) {
             if ((j - in.DallaNum) % PassoAvanzamento == 0 || j == in.AllaNum)
@@ -481,7 +481,7 @@ void frmFrequenze::Ok() {
         g_.ColoriFreq[size_t(c)] = colori_[size_t(c)];
     {
         Attesa attesa(ui_, QStringLiteral("Aggiornamento domande in corso"),
-                      g_.PercorsoFile(QStringLiteral("findfile.avi")), 0);
+                      g_.PercorsoRisorsa(QStringLiteral("findfile.avi")), 0);
         MarcaSelezionate(g_, valori_);
     }
     g_.ArchivioSalvato = 0;

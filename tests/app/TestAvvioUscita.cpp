@@ -55,7 +55,9 @@ private slots:
         QCOMPARE(QFileInfo(c.Percorso("Velmira.cfg")).size(), 3365);
 
         c.g = Globali();
-        c.g.CartellaProgramma = c.dir.path();
+        c.g.CartellaDati = c.dir.path();
+        c.g.CartellaRisorse = c.dir.path();
+        c.g.FileDomande = c.Percorso("Velmira.qst");
         Programma p(c);
         const auto principale = p.Avvia();
         QVERIFY(p.ui.messaggi.isEmpty());

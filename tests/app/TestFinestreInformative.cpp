@@ -148,7 +148,7 @@ private slots:
         QFETCH(QString, nome);
         QFETCH(QString, titolo);
         Globali g;
-        g.CartellaProgramma = QStringLiteral(CARTELLA_PROGRAMMA);
+        g.CartellaRisorse = QStringLiteral(CARTELLA_RISORSE);
         InterazioneFinta ui;
         ApriGuida(g, ui, nome);
         QVERIFY(ui.messaggi.isEmpty());

@@ -96,8 +96,7 @@ Tipo Cerca(const QString& nome) {
 }
 
 QStringList Contenuto(const CartellaProva& c) {
-    return QDir(c.g.CartellaProgramma)
-        .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    return QDir(c.g.CartellaDati).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 }
 
 } // namespace
@@ -179,7 +178,7 @@ void TestSalvataggiInterrotti::uscitaSuDiscoPieno() {
     const auto smonta = qScopeGuard([&] { QProcess::execute("umount", {punto.path()}); });
 
     CartellaProva c;
-    c.g.CartellaProgramma = punto.path();
+    c.g.CartellaDati = punto.path();
     c.g.FileCommenti = c.Percorso(QStringLiteral("Velmira.cmm"));
     c.g.FileFrequenze = c.Percorso(QStringLiteral("Frequenze1.fre"));
     DatiConfig(c, 0);
@@ -230,7 +229,7 @@ void TestSalvataggiInterrotti::uscitaSuDiscoPieno() {
     ui.risposte = {Risposta::Si};
     QVERIFY(!EsciProgramma(c.g, ui));
     CartellaProva letta;
-    letta.g.CartellaProgramma = punto.path();
+    letta.g.CartellaDati = punto.path();
     CaricaSalvaConfig(0, letta.g);
     QCOMPARE(letta.g.TempoEsame, int16_t(2000));
     QVERIFY(c.Leggi(QStringLiteral("Velmira.cmm")).startsWith("nuovo"));

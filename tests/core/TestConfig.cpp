@@ -180,12 +180,12 @@ private slots:
         QCOMPARE(c.g.TempoEsame, int16_t(2700));
     }
 
-    // A program folder whose name Windows-1252 cannot hold: the paths inside it are stored
-    // relative, and found again at the next start; paths elsewhere are kept whole.
+    // A folder of the user's files whose name Windows-1252 cannot hold: the paths inside it are
+    // stored relative, and found again at the next start; paths elsewhere are kept whole.
     void percorsiNellaCartellaDelProgramma() {
         CartellaProva c;
-        c.g.CartellaProgramma = c.Percorso(QStringLiteral("Łódź"));
-        QVERIFY(QDir().mkpath(c.g.CartellaProgramma));
+        c.g.CartellaDati = c.Percorso(QStringLiteral("Łódź"));
+        QVERIFY(QDir().mkpath(c.g.CartellaDati));
         CaricaSalvaConfig(0, c.g);
         c.g.ArchiviRecenti[1] = c.g.PercorsoFile("Archivio1.gle");
         c.g.ArchiviRecenti[2] = c.g.PercorsoFile("copie/Archivio1 2026-12-13 10.00.00.gle");
@@ -196,7 +196,7 @@ private slots:
         QCOMPARE(scritto.mid(468, 13), QByteArray("Archivio1.gle"));
 
         Globali letto;
-        letto.CartellaProgramma = c.g.CartellaProgramma;
+        letto.CartellaDati = c.g.CartellaDati;
         CaricaSalvaConfig(0, letto);
         for (int i = 1; i <= 3; ++i)
             QCOMPARE(letto.ArchiviRecenti[i], c.g.ArchiviRecenti[i]);

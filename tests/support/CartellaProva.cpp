@@ -5,7 +5,9 @@
 
 CartellaProva::CartellaProva() {
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-    g.CartellaProgramma = dir.path();
+    g.CartellaDati = dir.path();
+    g.CartellaRisorse = dir.path();
+    g.FileDomande = Percorso(QStringLiteral("Velmira.qst"));
     g.FileCommenti = Percorso(QStringLiteral("Velmira.cmm"));
     g.Casuale.seed(12345);
     g.CarattereBarraStato = Carattere{QStringLiteral("Liberation Sans"), 9};

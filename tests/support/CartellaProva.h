@@ -6,7 +6,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
-// A temporary program folder with a state pointing at it, the random source seeded.
+// A temporary program folder, holding both the user's files and the shipped ones, with a state
+// pointing at it, the random source seeded.
 struct CartellaProva {
     CartellaProva();
 

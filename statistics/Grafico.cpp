@@ -13,6 +13,7 @@ Grafico::Grafico(QWidget* parent)
     : QWidget(parent), grafico2D_(new Grafico2D(this)), motivo_(new QLabel(this)) {
     setToolTip(QStringLiteral("Per ruotare il grafico tenere premuto il tasto \"Ctrl\""));
     motivo_->setWordWrap(false);
+    motivo_->setContentsMargins(8, 2, 8, 2);
     motivo_->setAutoFillBackground(true);
     motivo_->hide();
     Mostra();
@@ -53,6 +54,7 @@ void Grafico::Mostra() {
         barre3D_->setMultiSeriesUniform(true);
         barre3D_->setActiveInputHandler(new RotazioneCtrl(barre3D_));
         barre3D_->scene()->activeCamera()->setCameraPreset(Q3DCamera::CameraPresetIsometricRight);
+        barre3D_->scene()->activeCamera()->setZoomLevel(110);
         contenitore3D_ = QWidget::createWindowContainer(barre3D_, this);
         contenitore3D_->setToolTip(toolTip());
     }

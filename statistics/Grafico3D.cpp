@@ -9,6 +9,8 @@
 #include <QtDataVisualization/Q3DBars>
 #include <QtDataVisualization/QBar3DSeries>
 #include <QtDataVisualization/QBarDataProxy>
+#include <QtDataVisualization/QValue3DAxis>
+#include <algorithm>
 
 QString MotivoSenzaOpenGL() {
     // A context alone is not enough: the 3-D chart draws on a window of its own. The platforms
@@ -57,4 +59,16 @@ void Riempi3D(Q3DBars& grafico, const DatiGrafico& dati, bool linee) {
         grafico.addSeries(serie);
     }
     grafico.setBarThickness(linee ? 0.25f : 1.0f);
+    // The same round ticks as the 2-D form.
+    double minimo = 0, massimo = 0;
+    for (const SerieGrafico& s : dati.Serie)
+        for (const double v : s.Valori) {
+            minimo = std::min(minimo, v);
+            massimo = std::max(massimo, v);
+        }
+    const QList<double> tacche = TacchePassi(minimo, massimo, 5);
+    grafico.valueAxis()->setRange(static_cast<float>(tacche.first()),
+                                  static_cast<float>(tacche.last()));
+    grafico.valueAxis()->setSegmentCount(static_cast<int>(tacche.size()) - 1);
+    grafico.valueAxis()->setLabelFormat(QStringLiteral("%.4g"));
 }

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QWindow>
+#include <QtDataVisualization/Q3DBars>
 #include <benchmark/benchmark.h>
 
 #ifdef VELMIRA_QTCHARTS
@@ -129,8 +131,10 @@ void GraficoPrimoFotogramma3D(benchmark::State& stato) {
             break;
         }
         g.show();
-        // The 3-D window draws on its own: a grab waits for a finished frame.
-        benchmark::DoNotOptimize(g.grab().size());
+        // The 3-D window draws on its own: a frame rendered to an image is the first one finished.
+        for (QWindow* finestra : QGuiApplication::allWindows())
+            if (auto* barre = qobject_cast<Q3DBars*>(finestra))
+                benchmark::DoNotOptimize(barre->renderToImage().size());
     }
 }
 BENCHMARK(GraficoPrimoFotogramma3D)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -8,11 +8,13 @@
 #include <QtDataVisualization/Q3DBars>
 #include <QtDataVisualization/Q3DCamera>
 #include <QtDataVisualization/Q3DScene>
+#include <algorithm>
 
 Grafico::Grafico(QWidget* parent)
     : QWidget(parent), grafico2D_(new Grafico2D(this)), motivo_(new QLabel(this)) {
     setToolTip(QStringLiteral("Per ruotare il grafico tenere premuto il tasto \"Ctrl\""));
     motivo_->setWordWrap(false);
+    motivo_->setContentsMargins(8, 2, 8, 2);
     motivo_->setAutoFillBackground(true);
     motivo_->hide();
     Mostra();
@@ -21,13 +23,13 @@ Grafico::Grafico(QWidget* parent)
 void Grafico::ImpostaDati(const DatiGrafico& dati) {
     dati_ = dati;
     grafico2D_->ImpostaDati(dati_);
-    dati3DAggiornati_ = false;
+    prima3D_ = -1;
     Mostra();
 }
 
 void Grafico::ImpostaTipo(TipoGrafico tipo) {
     if (barre3D_ && Tipo3D() && tipo != tipo_)
-        dati3DAggiornati_ = false; // bars and lines use different meshes
+        prima3D_ = -1; // bars and lines use different meshes
     tipo_ = tipo;
     grafico2D_->ImpostaTipo(tipo);
     Mostra();
@@ -53,12 +55,9 @@ void Grafico::Mostra() {
         barre3D_->setMultiSeriesUniform(true);
         barre3D_->setActiveInputHandler(new RotazioneCtrl(barre3D_));
         barre3D_->scene()->activeCamera()->setCameraPreset(Q3DCamera::CameraPresetIsometricRight);
+        barre3D_->scene()->activeCamera()->setZoomLevel(110);
         contenitore3D_ = QWidget::createWindowContainer(barre3D_, this);
         contenitore3D_->setToolTip(toolTip());
-    }
-    if (tre && !dati3DAggiornati_) {
-        Riempi3D(*barre3D_, dati_, tipo_ == TipoGrafico::Linee3D);
-        dati3DAggiornati_ = true;
     }
     motivo_->setText(motivo);
     motivo_->setVisible(!motivo.isEmpty());
@@ -74,12 +73,22 @@ void Grafico::Disponi() {
     QRect visibile = visibleRegion().boundingRect();
     if (visibile.isEmpty())
         visibile = rect();
-    const int alto = motivo_->isVisible() ? motivo_->sizeHint().height() : 0;
-    if (motivo_->isVisible())
+    const int alto = !motivo_->isHidden() ? motivo_->sizeHint().height() : 0;
+    if (!motivo_->isHidden())
         motivo_->setGeometry(visibile.left(), 0, visibile.width(), alto);
     grafico2D_->setGeometry(0, alto, width(), height() - alto);
-    if (contenitore3D_ && contenitore3D_->isVisible())
-        contenitore3D_->setGeometry(visibile.left(), 0, visibile.width(), height());
+    if (!contenitore3D_ || !contenitore3D_->isVisibleTo(this))
+        return;
+    contenitore3D_->setGeometry(visibile.left(), 0, visibile.width(), height());
+    // The rows under the part on screen, as many as a 3-D chart can turn smoothly: zooming and
+    // scrolling move through the rows as in the 2-D form.
+    const int righe = static_cast<int>(dati_.Righe.size());
+    const int prima = width() > 0 ? static_cast<int>(qint64(visibile.left()) * righe / width()) : 0;
+    const int quante = std::min(RigheMassime3D, righe - prima);
+    if (prima != prima3D_) {
+        Riempi3D(*barre3D_, dati_, tipo_ == TipoGrafico::Linee3D, prima, quante);
+        prima3D_ = prima;
+    }
 }
 
 void Grafico::resizeEvent(QResizeEvent*) { Disponi(); }

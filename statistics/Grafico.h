@@ -43,5 +43,5 @@ private:
     QLabel* motivo_;
     Q3DBars* barre3D_ = nullptr; // made on the first 3-D type, owned by its container
     QWidget* contenitore3D_ = nullptr;
-    bool dati3DAggiornati_ = false;
+    int prima3D_ = -1; // the first row in the 3-D chart, -1 when it must be filled anew
 };

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPolygon>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -91,7 +92,8 @@ void Grafico2D::Ricalcola() {
                               ? 0
                               : fm.horizontalAdvance(dati_.Righe[lungo]) + fm.averageCharWidth();
 
-    const int alto = altezzaLegenda_;
+    // Half a line more, for the top tick's label.
+    const int alto = altezzaLegenda_ + riga / 2;
     const int basso = height() - riga - Margine;
     tacche_ = TacchePassi(minimo_, massimo_, std::max(2, (basso - alto) / 40));
     larghezzaAsse_ = 0;
@@ -121,6 +123,14 @@ double Grafico2D::Valore(int serie, int riga) const {
     return dati_.Serie[serie].Valori.value(riga);
 }
 
+// The rows whose slot meets the rect, one more on each side for the lines.
+std::pair<int, int> Grafico2D::Righe(const QRect& zona) const {
+    const int righe = static_cast<int>(dati_.Righe.size());
+    const int prima = static_cast<int>(std::floor((zona.left() - area_.left()) / passoRiga_)) - 1;
+    const int ultima = static_cast<int>(std::ceil((zona.right() + 1 - area_.left()) / passoRiga_));
+    return {std::clamp(prima, 0, righe - 1), std::clamp(ultima + 1, 0, righe - 1)};
+}
+
 void Grafico2D::paintEvent(QPaintEvent* evento) {
     QPainter p(this);
     const QRect zona = evento->rect();
@@ -130,19 +140,12 @@ void Grafico2D::paintEvent(QPaintEvent* evento) {
     if (tipo_ == TipoGrafico::Torta) {
         DisegnaTorta(p, visibile);
     } else if (!dati_.Righe.isEmpty() && area_.width() > 0 && area_.height() > 0) {
-        // The rows whose slot meets the paint rect, one more on each side for the lines.
-        const int righe = static_cast<int>(dati_.Righe.size());
-        const int prima =
-            std::clamp(static_cast<int>(std::floor((zona.left() - area_.left()) / passoRiga_)) - 1,
-                       0, righe - 1);
-        const int ultima = std::clamp(
-            static_cast<int>(std::ceil((zona.right() + 1 - area_.left()) / passoRiga_)) + 1, 0,
-            righe - 1);
+        const auto [prima, ultima] = Righe(zona);
         DisegnaGriglia(p, zona);
         if (tipo_ == TipoGrafico::Linee)
             DisegnaLinee(p, prima, ultima);
         else
-            DisegnaBarre(p, prima, ultima);
+            DisegnaBarre(p, zona);
         DisegnaEtichette(p, prima, ultima);
         DisegnaAsse(p, visibile);
     }
@@ -157,7 +160,7 @@ void Grafico2D::DisegnaGriglia(QPainter& p, const QRect& zona) const {
     p.fillRect(QRect(QPoint(sinistra, Y(0)), QPoint(destra, Y(0))), ColoreAssi);
 }
 
-void Grafico2D::DisegnaBarre(QPainter& p, int prima, int ultima) const {
+void Grafico2D::DisegnaBarre(QPainter& p, const QRect& zona) const {
     const int serie = static_cast<int>(dati_.Serie.size());
     if (serie == 0)
         return;
@@ -165,15 +168,86 @@ void Grafico2D::DisegnaBarre(QPainter& p, int prima, int ultima) const {
     const double vuoto = passoRiga_ >= 10 ? passoRiga_ * 0.1 : 0;
     const double barra = (passoRiga_ - 2 * vuoto) / serie;
     const int zero = Y(0);
-    for (int i = prima; i <= ultima; ++i) {
-        const double inizio = area_.left() + i * passoRiga_ + vuoto;
-        for (int s = 0; s < serie; ++s) {
+    // The bars meeting the rect, in drawing order or backwards.
+    const auto perOgniBarra = [&](const QRect& dove, bool indietro, auto disegna) {
+        const auto [prima, ultima] = Righe(dove);
+        for (int k = 0; k <= (ultima - prima + 1) * serie - 1; ++k) {
+            const int n = indietro ? (ultima - prima + 1) * serie - 1 - k : k;
+            const int i = prima + n / serie;
+            const int s = n % serie;
+            const double inizio = area_.left() + i * passoRiga_ + vuoto;
             const int x0 = static_cast<int>(inizio + s * barra);
             const int x1 = std::max(x0 + 1, static_cast<int>(inizio + (s + 1) * barra));
             const int y = Y(Valore(s, i));
             if (y != zero)
-                p.fillRect(x0, std::min(y, zero), x1 - x0, std::abs(y - zero), colori_[s]);
+                disegna(s, QRect(x0, std::min(y, zero), x1 - x0, std::abs(y - zero)));
         }
+    };
+    if (barra >= 2) {
+        perOgniBarra(zona, false, [&](int s, const QRect& r) { p.fillRect(r, colori_[s]); });
+        return;
+    }
+    // Bars a pixel wide, as many as the columns on screen: the painter would spend a call on each
+    // pixel of them. They are written into a transposed tile (a column of the chart is a row
+    // there), each pixel once: backwards, a bar only where no later bar covers it, then the
+    // background and grid around them; then the tile is turned back. Tiles are narrow enough to
+    // stay in the cache.
+    const QRect zonaBarre = zona & area_;
+    if (zonaBarre.isEmpty())
+        return;
+    const int altezza = zonaBarre.height();
+    QList<QRgb> vuota(altezza, Sfondo.rgb());
+    for (const double t : tacche_)
+        if (zonaBarre.contains(zonaBarre.left(), Y(t)))
+            vuota[Y(t) - zonaBarre.top()] = ColoreGriglia.rgb();
+    if (zonaBarre.contains(zonaBarre.left(), zero))
+        vuota[zero - zonaBarre.top()] = ColoreAssi.rgb();
+    QList<QRgb> colori;
+    for (const QColor& c : colori_)
+        colori.append(c.rgb());
+    const int zeroTessera = std::clamp(zero - zonaBarre.top(), 0, altezza);
+    constexpr int LarghezzaTessera = 256;
+    trasposta_.resize(qsizetype(LarghezzaTessera) * altezza);
+    QRgb* const colonne = trasposta_.data();
+    if (tela_.size() != QSize(LarghezzaTessera, altezza))
+        tela_ = QImage(LarghezzaTessera, altezza, QImage::Format_RGB32);
+    const qsizetype riga = tela_.bytesPerLine() / sizeof(QRgb);
+    QRgb* const pixel = reinterpret_cast<QRgb*>(tela_.bits());
+    std::array<int, LarghezzaTessera> alto; // bars cover [alto, zero) and [zero, basso)
+    std::array<int, LarghezzaTessera> basso;
+    for (int sinistra = zonaBarre.left(); sinistra <= zonaBarre.right();
+         sinistra += LarghezzaTessera) {
+        const QRect tessera(sinistra, zonaBarre.top(),
+                            std::min(LarghezzaTessera, zonaBarre.right() + 1 - sinistra), altezza);
+        const int larghezza = tessera.width();
+        alto.fill(zeroTessera);
+        basso.fill(zeroTessera);
+        perOgniBarra(tessera, true, [&](int s, const QRect& r) {
+            const QRect b = (r & tessera).translated(-tessera.topLeft());
+            const bool sopra = r.top() < zero;
+            for (int x = b.left(); x <= b.right(); ++x) {
+                QRgb* const d = colonne + qsizetype(x) * altezza;
+                if (sopra && b.top() < alto[x]) {
+                    std::fill(d + b.top(), d + alto[x], colori[s]);
+                    alto[x] = b.top();
+                } else if (!sopra && b.bottom() + 1 > basso[x]) {
+                    std::fill(d + basso[x], d + b.bottom() + 1, colori[s]);
+                    basso[x] = b.bottom() + 1;
+                }
+            }
+        });
+        for (int x = 0; x < larghezza; ++x) {
+            QRgb* const d = colonne + qsizetype(x) * altezza;
+            std::copy(vuota.constData(), vuota.constData() + alto[x], d);
+            std::copy(vuota.constData() + basso[x], vuota.constData() + altezza, d + basso[x]);
+        }
+        for (int y = 0; y < altezza; ++y) {
+            QRgb* d = pixel + y * riga;
+            const QRgb* s = colonne + y;
+            for (int x = 0; x < larghezza; ++x)
+                d[x] = s[qsizetype(x) * altezza];
+        }
+        p.drawImage(tessera.topLeft(), tela_, QRect(0, 0, larghezza, altezza));
     }
 }
 
@@ -209,7 +283,7 @@ void Grafico2D::DisegnaEtichette(QPainter& p, int prima, int ultima) const {
 void Grafico2D::DisegnaAsse(QPainter& p, const QRect& visibile) const {
     const int sinistra = std::max(visibile.left(), 0);
     const QRect pannello(sinistra, area_.top() - Margine, larghezzaAsse_,
-                         area_.height() + 2 * Margine);
+                         height() - area_.top() + Margine);
     p.fillRect(pannello, Sfondo);
     p.fillRect(QRect(sinistra + larghezzaAsse_ - 1, area_.top(), 1, area_.height()), ColoreAssi);
     const int altezza = fontMetrics().height();

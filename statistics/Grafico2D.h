@@ -3,8 +3,10 @@
 #include "statistics/DatiGrafico.h"
 
 #include <QColor>
+#include <QImage>
 #include <QList>
 #include <QWidget>
+#include <utility>
 
 // The 2-D chart drawn with QPainter: bars grouped per row, one line per series, or a pie of the
 // series totals. The chart may be far wider than the clipping container that shows it (32700
@@ -31,8 +33,9 @@ private:
     QRect Visibile() const;
     int Y(double valore) const;
     double Valore(int serie, int riga) const;
+    std::pair<int, int> Righe(const QRect& zona) const;
     void DisegnaGriglia(QPainter& p, const QRect& zona) const;
-    void DisegnaBarre(QPainter& p, int prima, int ultima) const;
+    void DisegnaBarre(QPainter& p, const QRect& zona) const;
     void DisegnaLinee(QPainter& p, int prima, int ultima) const;
     void DisegnaEtichette(QPainter& p, int prima, int ultima) const;
     void DisegnaAsse(QPainter& p, const QRect& visibile) const;
@@ -49,7 +52,9 @@ private:
     int larghezzaAsse_ = 0;      // the panel of the tick labels
     int larghezzaLegenda_ = 0;   // the width the legend flows over
     int altezzaLegenda_ = 0;
-    QRect area_;             // where rows are drawn
-    double passoRiga_ = 0;   // pixels per row
-    int passoEtichette_ = 1; // every how many rows a label is drawn
+    QRect area_;                    // where rows are drawn
+    double passoRiga_ = 0;          // pixels per row
+    int passoEtichette_ = 1;        // every how many rows a label is drawn
+    mutable QList<QRgb> trasposta_; // a tile of bars a pixel wide, a chart column to a row
+    mutable QImage tela_;           // the same tile turned back
 };

@@ -9,6 +9,8 @@
 #include <QtDataVisualization/Q3DBars>
 #include <QtDataVisualization/QBar3DSeries>
 #include <QtDataVisualization/QBarDataProxy>
+#include <QtDataVisualization/QValue3DAxis>
+#include <algorithm>
 
 QString MotivoSenzaOpenGL() {
     // A context alone is not enough: the 3-D chart draws on a window of its own. The platforms
@@ -36,25 +38,36 @@ QString MotivoSenzaOpenGL() {
                                          "questo schermo. Viene mostrato il grafico 2D.");
 }
 
-void Riempi3D(Q3DBars& grafico, const DatiGrafico& dati, bool linee) {
+void Riempi3D(Q3DBars& grafico, const DatiGrafico& dati, bool linee, int prima, int quante) {
     for (QBar3DSeries* vecchia : grafico.seriesList()) {
         grafico.removeSeries(vecchia);
         delete vecchia;
     }
-    const qsizetype righe = dati.Righe.size();
     for (const SerieGrafico& s : dati.Serie) {
         auto* serie = new QBar3DSeries;
         serie->setName(s.Nome);
         serie->setItemLabelFormat(QStringLiteral("@seriesName, @colLabel: @valueLabel"));
         serie->setBaseColor(DaColore(static_cast<Colore>(s.Colore), QGuiApplication::palette()));
         serie->setMesh(linee ? QAbstract3DSeries::MeshCylinder : QAbstract3DSeries::MeshBar);
-        auto* riga = new QBarDataRow(righe);
-        for (qsizetype i = 0; i < righe; ++i)
-            (*riga)[i].setValue(static_cast<float>(s.Valori.value(i)));
+        auto* riga = new QBarDataRow(quante);
+        for (int i = 0; i < quante; ++i)
+            (*riga)[i].setValue(static_cast<float>(s.Valori.value(prima + i)));
         auto* tabella = new QBarDataArray;
         tabella->append(riga);
-        serie->dataProxy()->resetArray(tabella, {QString()}, dati.Righe);
+        serie->dataProxy()->resetArray(tabella, {QString()}, dati.Righe.mid(prima, quante));
         grafico.addSeries(serie);
     }
     grafico.setBarThickness(linee ? 0.25f : 1.0f);
+    // The same round ticks as the 2-D form.
+    double minimo = 0, massimo = 0;
+    for (const SerieGrafico& s : dati.Serie)
+        for (const double v : s.Valori) {
+            minimo = std::min(minimo, v);
+            massimo = std::max(massimo, v);
+        }
+    const QList<double> tacche = TacchePassi(minimo, massimo, 5);
+    grafico.valueAxis()->setRange(static_cast<float>(tacche.first()),
+                                  static_cast<float>(tacche.last()));
+    grafico.valueAxis()->setSegmentCount(static_cast<int>(tacche.size()) - 1);
+    grafico.valueAxis()->setLabelFormat(QStringLiteral("%.4g"));
 }

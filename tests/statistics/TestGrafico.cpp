@@ -76,6 +76,33 @@ private slots:
         QCOMPARE(Colonna(im, RossoQt, 2 * terzo, im.width()), blu);
     }
 
+    // Four hundred rows in 600 pixels, bars thinner than a pixel: blue stands in the first half,
+    // red at half its height in the second, nothing of either strays into the other half.
+    void barreFitte() {
+        DatiGrafico d;
+        d.Serie = {{"Esatte", Blu, {}}, {"Errate", Rosso, {}}};
+        for (int i = 0; i < 400; ++i) {
+            d.Righe.append(QString::number(i + 1));
+            d.Serie[0].Valori.append(i < 200 ? 4 : 0);
+            d.Serie[1].Valori.append(i < 200 ? 0 : 2);
+        }
+        Grafico g;
+        g.resize(600, 300);
+        g.ImpostaDati(d);
+        const QImage im = Disegna(g);
+        const int meta = im.width() / 2;
+        const int blu = Colonna(im, BluQt, 100, meta - 10);
+        QVERIFY2(blu > 150, qPrintable(QString::number(blu)));
+        QVERIFY(std::abs(Colonna(im, RossoQt, meta + 10, im.width() - 20) * 2 - blu) <= 3);
+        QCOMPARE(Colonna(im, RossoQt, 100, meta - 10), 0);
+        QCOMPARE(Colonna(im, BluQt, meta + 10, im.width()), 0);
+        // A row is 1.4 pixels wide and its blue bar one pixel: most columns are blue, none lost.
+        int colonneBlu = 0;
+        for (int x = 100; x < meta - 10; ++x)
+            colonneBlu += im.pixel(x, im.height() / 2) == BluQt;
+        QVERIFY2(colonneBlu * 10 >= (meta - 110) * 6, qPrintable(QString::number(colonneBlu)));
+    }
+
     // Red climbs to the top in the last row while blue lies on the zero line there.
     void linee() {
         Grafico g;

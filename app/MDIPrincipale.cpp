@@ -1,4 +1,5 @@
 #include "app/MDIPrincipale.h"
+#include "app/ComandiFile.h"
 
 #include "app/AreaSfondo.h"
 #include "app/DimensioneCarattere.h"
@@ -6,6 +7,7 @@
 #include "app/Uscita.h"
 #include "app/frmGuida.h"
 #include "app/frmInformazioniSu.h"
+#include "archives/Archivio.h"
 #include "archives/ComandiArchivio.h"
 #include "core/Globali.h"
 #include "selection/Estrazione.h"
@@ -56,6 +58,11 @@ MDIPrincipale::MDIPrincipale(Globali& g, Interazione* ui, Dialoghi* dialoghi)
     setContextMenuPolicy(Qt::NoContextMenu);
     setCentralWidget(pctSfondo_);
     CreaBarraStrumenti(CreaMenu());
+    for (int i = 1; i <= 5; ++i) {
+        QAction* voce = Azione(QStringLiteral("mnuFileArchivio(%1)").arg(i));
+        senzaComando_.remove(voce);
+        connect(voce, &QAction::triggered, this, [this, i] { ApriRecente(g_, *ui_, i); });
+    }
     CreaBarraStato();
     AggiornaComandi();
 }
@@ -76,17 +83,23 @@ QHash<QString, MDIPrincipale::Comando> MDIPrincipale::CreaMenu() {
     };
     static const Voce voci[] = {
         {0, "mnuFile", "&File", "", false, nullptr},
-        {1, "mnuFileNuovoArchivio", "&Nuovo archivio", "Ctrl+N", false, nullptr},
-        {1, "mnuFileApriArchivio", "&Apri archivio", "Ctrl+O", false, nullptr},
+        {1, "mnuFileNuovoArchivio", "&Nuovo archivio", "Ctrl+N", false,
+         &MDIPrincipale::ComandoNuovoArchivio},
+        {1, "mnuFileApriArchivio", "&Apri archivio", "Ctrl+O", false,
+         &MDIPrincipale::ComandoApriArchivio},
         {1, "mnuFileSep1", "-", "", false, nullptr},
         {1, "mnuFileSalvaArchivio", "&Salva archivio", "Ctrl+S", false,
          &MDIPrincipale::SalvaArchivio},
-        {1, "mnuFileSalvaArchivioAs", "Salva archivio &con nome", "", false, nullptr},
+        {1, "mnuFileSalvaArchivioAs", "Salva archivio &con nome", "", false,
+         &MDIPrincipale::ComandoSalvaArchivioConNome},
         {1, "mnuFileSep5", "-", "", false, nullptr},
         {1, "mnuFileArchivioFrequenze", "Archivio &frequenze", "", false, nullptr},
-        {2, "mnuFileArchivioFrequenzeNuovo", "&Nuovo", "", false, nullptr},
-        {2, "mnuFileArchivioFrequenzeApri", "&Apri", "", false, nullptr},
-        {2, "mnuFileArchivioFrequenzeSalvaAs", "&Salva con nome", "", false, nullptr},
+        {2, "mnuFileArchivioFrequenzeNuovo", "&Nuovo", "", false,
+         &MDIPrincipale::ComandoNuoveFrequenze},
+        {2, "mnuFileArchivioFrequenzeApri", "&Apri", "", false,
+         &MDIPrincipale::ComandoApriFrequenze},
+        {2, "mnuFileArchivioFrequenzeSalvaAs", "&Salva con nome", "", false,
+         &MDIPrincipale::ComandoSalvaFrequenzeConNome},
         {1, "mnuFileSep4", "-", "", false, nullptr},
         {1, "mnuFileSalvaDomande", "Salva &domande", "Ctrl+D", false, nullptr},
         {1, "mnuFileSalvaDomandeGU", "Salva domande &G.U.", "Ctrl+G", false, nullptr},
@@ -482,6 +495,51 @@ void MDIPrincipale::Informazioni() {
 }
 
 void MDIPrincipale::SalvaArchivio() { SalvaArchivi(g_, *ui_); }
+
+void MDIPrincipale::ComandoNuovoArchivio() {
+    if (ChiediSalvataggio(g_, *ui_))
+        NuovoArchivio(g_, *ui_);
+}
+
+void MDIPrincipale::ComandoApriArchivio() {
+    if (!ChiediSalvataggio(g_, *ui_))
+        return;
+    const QString scelto = dialoghi_->ApriFile(QStringLiteral("Apri archivio"),
+                                               QStringLiteral("File archivio (*.gle)|*.gle"), 1,
+                                               g_.PercorsoFile(QString()));
+    if (!scelto.isEmpty())
+        ApriArchivio(g_, *ui_, scelto);
+}
+
+void MDIPrincipale::ComandoSalvaArchivioConNome() {
+    const QString scelto = dialoghi_->SalvaConNome(QStringLiteral("Salva archivio"),
+                                                   QStringLiteral("File archivio (*.gle)|*.gle"), 1,
+                                                   g_.ArchiviRecenti[1]);
+    if (!scelto.isEmpty())
+        SalvaArchivioConNome(g_, *ui_, scelto);
+}
+
+void MDIPrincipale::ComandoNuoveFrequenze() { NuoveFrequenze(g_, *ui_); }
+
+void MDIPrincipale::ComandoApriFrequenze() {
+    if (!ChiediSalvataggio(g_, *ui_))
+        return;
+    const QString scelto = dialoghi_->ApriFile(QStringLiteral("Apri archivio frequenze"),
+                                               QStringLiteral("File frequenze (*.fre)|*.fre"), 1,
+                                               g_.PercorsoFile(QString()));
+    if (!scelto.isEmpty())
+        ApriFrequenze(g_, *ui_, scelto);
+    ui_->ImpostaTitolo(TitoloArchivi(g_));
+}
+
+void MDIPrincipale::ComandoSalvaFrequenzeConNome() {
+    const QString scelto =
+        dialoghi_->SalvaConNome(QStringLiteral("Salva archivio frequenze"),
+                                QStringLiteral("File archivio (*.fre)|*.fre"), 1, g_.FileFrequenze);
+    if (!scelto.isEmpty())
+        SalvaFrequenzeConNome(g_, *ui_, scelto);
+    ui_->ImpostaTitolo(TitoloArchivi(g_));
+}
 
 void MDIPrincipale::Miscelazione() { EstraiDomande(g_, *ui_); }
 

@@ -82,6 +82,12 @@ private:
 
     void Esci();
     void SalvaArchivio();
+    void ComandoNuovoArchivio();
+    void ComandoApriArchivio();
+    void ComandoSalvaArchivioConNome();
+    void ComandoNuoveFrequenze();
+    void ComandoApriFrequenze();
+    void ComandoSalvaFrequenzeConNome();
     void Miscelazione();
     void SalvataggioAutomatico();
     void ScegliCarattere();

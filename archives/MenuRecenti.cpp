@@ -15,7 +15,14 @@ void AggMenuRecenti(Interazione& ui, const std::array<QString, 6>& Elenco) {
 }
 
 void InserisciRecente(Globali& g, const QString& Percorso) {
-    for (int i = 5; i >= 2; --i)
+    // A path already in the list moves to the top: the list never names a file twice.
+    int ultima = 5;
+    for (int i = 1; i <= 5; ++i)
+        if (g.ArchiviRecenti[i] == Percorso) {
+            ultima = i;
+            break;
+        }
+    for (int i = ultima; i >= 2; --i)
         g.ArchiviRecenti[i] = g.ArchiviRecenti[i - 1];
     g.ArchiviRecenti[1] = Percorso;
 }

@@ -10,6 +10,6 @@ struct Globali;
 // the first empty one; nothing when the list is empty. Entries are never hidden again.
 void AggMenuRecenti(Interazione& ui, const std::array<QString, 6>& Elenco);
 
-// Moves the recent list down one place (the fifth is dropped) and puts Percorso first. The same
-// path may then appear twice.
+// Puts Percorso first: a path already in the list moves to the top, any other pushes the list down
+// one place (the fifth is dropped).
 void InserisciRecente(Globali& g, const QString& Percorso);

@@ -79,6 +79,10 @@ private:
 
     void Esci();
     void SalvaArchivio();
+    void SalvaDomande();
+    void SalvaDomandeGU();
+    void StampaDomande();
+    void EsportaPdf();
     void Miscelazione();
     void SalvataggioAutomatico();
     void ScegliCarattere();

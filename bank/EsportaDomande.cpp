@@ -11,23 +11,40 @@
 
 namespace {
 
-// The lines of the file, joined by CR LF as they are added.
+// The lines of the file, turned into Windows-1252 and ended by CR LF as they are added: the
+// whole bank is a few megabytes, built once.
 class Righe {
 public:
-    Righe& operator<<(const QString& riga) {
-        testo_ += riga;
-        testo_ += QLatin1String("\r\n");
+    Righe& operator<<(QStringView riga) { return Riga(riga, {}); }
+    // A line made of two texts, without joining them first.
+    Righe& Riga(QStringView inizio, QStringView resto) {
+        Aggiungi(inizio);
+        Aggiungi(resto);
+        byte_ += "\r\n";
         return *this;
     }
     void Vuote(int quante) {
         for (int i = 0; i < quante; ++i)
-            *this << QString();
+            byte_ += "\r\n";
     }
-    QByteArray Byte() const { return ACp1252(testo_); }
+    QByteArray Byte() const { return byte_; }
 
 private:
-    QString testo_;
+    void Aggiungi(QStringView testo) {
+        const qsizetype inizio = byte_.size();
+        byte_.resize(inizio + testo.size());
+        char* out = byte_.data() + inizio;
+        for (const QChar c : testo) {
+            const int codice = c.unicode() < 0x80 ? c.unicode() : CodiceCp1252(c);
+            *out++ = char(codice < 0 ? '?' : codice);
+        }
+    }
+
+    QByteArray byte_;
 };
+
+constexpr const char16_t* Risposta[5] = {u"", u"Risposta 1: ", u"Risposta 2: ", u"Risposta 3: ",
+                                         u"Risposta 4: "};
 
 QString NumeroGU(int16_t Num) { return QStringLiteral("%1").arg(Num, 6, 10, QLatin1Char('0')); }
 
@@ -109,10 +126,10 @@ QByteArray TestoDomande(const Globali& g, const QDateTime& quando,
                      FormattaNumero(QStringLiteral("  -  Livello##"), d.Livello) +
                      QStringLiteral("  -  Rif. G.U. ") + NumeroGU(d.Num);
         righe.Vuote(1);
-        righe << QStringLiteral("Quesito   : ") + d.Testo;
+        righe.Riga(u"Quesito   : ", d.Testo);
         righe.Vuote(1);
         for (int p = 1; p <= 4; ++p) {
-            righe << QStringLiteral("Risposta %1: ").arg(p) + RispostaInPosto(g, d, j, p);
+            righe.Riga(Risposta[p], RispostaInPosto(g, d, j, p));
             righe.Vuote(1);
         }
         righe.Vuote(1);
@@ -146,13 +163,13 @@ QByteArray TestoDomandeGU(const Globali& g, const QDateTime& quando,
     for (int k = 1; k <= ultima; ++k) {
         const Domanda& d = g.Domande[size_t(k)];
         if (ContieneDomanda(d)) {
-            righe << FormattaNumero(QStringLiteral("Quesito N° ######"), d.Num) +
-                         FormattaNumero(QStringLiteral("           Difficoltà: ##"), d.Livello);
+            righe.Riga(FormattaNumero(QStringLiteral("Quesito N° ######"), d.Num),
+                       FormattaNumero(QStringLiteral("           Difficoltà: ##"), d.Livello));
             righe.Vuote(1);
             righe << d.Testo;
             righe.Vuote(1);
             for (int a = 1; a <= 4; ++a) {
-                righe << QStringLiteral("Risposta %1: ").arg(a) + d.Risp[size_t(a)];
+                righe.Riga(Risposta[a], d.Risp[size_t(a)]);
                 righe.Vuote(1);
             }
             righe.Vuote(3);

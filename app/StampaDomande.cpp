@@ -17,6 +17,8 @@
 void StampaDomande(const Globali& g, QWidget* genitore) {
     QPrinter stampante(QPrinter::HighResolution);
     stampante.setDocName(QStringLiteral("Domande della sessione"));
+    // The printer's own margins are a few millimetres: the text needs a frame as on paper.
+    stampante.setPageMargins(MarginiStampa, QPageLayout::Millimeter);
     QPrintPreviewDialog anteprima(&stampante, genitore);
     anteprima.setObjectName(QStringLiteral("frmStampaDomande"));
     anteprima.setWindowTitle(QStringLiteral("Stampa domande"));

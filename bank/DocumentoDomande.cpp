@@ -231,7 +231,7 @@ QByteArray PdfDomande(const Globali& g, const QDate& data) {
         pdf.setCreator(QStringLiteral("Velmira"));
         pdf.setTitle(QStringLiteral("Domande della sessione"));
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                      QMarginsF(20, 18, 20, 18), QPageLayout::Millimeter));
+                                      MarginiStampa, QPageLayout::Millimeter));
         DocumentoDomande(g, data, pdf.pageLayout())->print(&pdf);
     }
     return buffer.data();

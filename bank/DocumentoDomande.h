@@ -17,5 +17,8 @@ struct Globali;
 std::unique_ptr<QTextDocument> DocumentoDomande(const Globali& g, const QDate& data,
                                                 const QPageLayout& pagina);
 
+// The margins of the printed page, in millimetres.
+inline const QMarginsF MarginiStampa(20, 18, 20, 18);
+
 // The same document as a PDF file on A4 paper.
 QByteArray PdfDomande(const Globali& g, const QDate& data);

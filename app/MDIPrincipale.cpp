@@ -4,11 +4,13 @@
 #include "app/AreaSfondo.h"
 #include "app/DimensioneCarattere.h"
 #include "app/Sfondo.h"
+#include "app/StampaDomande.h"
 #include "app/Uscita.h"
 #include "app/frmGuida.h"
 #include "app/frmInformazioniSu.h"
 #include "archives/Archivio.h"
 #include "archives/ComandiArchivio.h"
+#include "bank/EsportaDomande.h"
 #include "core/Globali.h"
 #include "selection/Estrazione.h"
 #include "selection/frmOpzEsame.h"
@@ -42,6 +44,11 @@ Colore ColoreDaFloat(float valore) {
     if (!(valore >= minimo && valore <= massimo))
         return Colore(0x80000000);
     return Colore(valore);
+}
+
+QString FiltroDomande() {
+    return QStringLiteral("File per Word (*.doc)|*.doc") +
+           QStringLiteral("|file testo (*.txt)|*.txt") + QStringLiteral("|tutti i file (*.*)|*.*");
 }
 
 } // namespace
@@ -101,10 +108,13 @@ QHash<QString, MDIPrincipale::Comando> MDIPrincipale::CreaMenu() {
         {2, "mnuFileArchivioFrequenzeSalvaAs", "&Salva con nome", "", false,
          &MDIPrincipale::ComandoSalvaFrequenzeConNome},
         {1, "mnuFileSep4", "-", "", false, nullptr},
-        {1, "mnuFileSalvaDomande", "Salva &domande", "Ctrl+D", false, nullptr},
-        {1, "mnuFileSalvaDomandeGU", "Salva domande &G.U.", "Ctrl+G", false, nullptr},
-        {1, "mnuFileSep2", "-", "", true, nullptr},
-        {1, "mnuFileStampaDomande", "Stampa domande", "Ctrl+P", true, nullptr},
+        {1, "mnuFileSalvaDomande", "Salva &domande", "Ctrl+D", false, &MDIPrincipale::SalvaDomande},
+        {1, "mnuFileSalvaDomandeGU", "Salva domande &G.U.", "Ctrl+G", false,
+         &MDIPrincipale::SalvaDomandeGU},
+        {1, "mnuFileSep2", "-", "", false, nullptr},
+        {1, "mnuFileStampaDomande", "Stampa domande", "Ctrl+P", false,
+         &MDIPrincipale::StampaDomande},
+        {1, "mnuFileEsportaPdf", "Esporta in PDF", "", false, &MDIPrincipale::EsportaPdf},
         {1, "mnuFileSep3", "-", "", false, nullptr},
         {1, "mnuFileArchivio(1)", "&1", "", true, nullptr},
         {1, "mnuFileArchivio(2)", "&2", "", true, nullptr},
@@ -201,7 +211,7 @@ void MDIPrincipale::CreaBarraStrumenti(const QHash<QString, Comando>& comandi) {
         {2, "Nuovo archivio", "document-new", "nuovo", "mnuFileNuovoArchivio", nullptr},
         {3, "Apri archivio", "document-open", "apri", "mnuFileApriArchivio", nullptr},
         {4, "Salva archivio", "document-save", "salva", "mnuFileSalvaArchivio", nullptr},
-        {5, "Stampa domande", "document-print", "stampa", nullptr, nullptr},
+        {5, "Stampa domande", "document-print", "stampa", "mnuFileStampaDomande", nullptr},
         {7, "Esercitazione", "", "esercitazione", "mnuStudioEserc", nullptr},
         {8, "Simulazione esame standard", "", "simulazione", "mnuStudioSimEsaStand", nullptr},
         {9, "Simulazione esame ufficiale", "video-display", "ufficiale", "mnuStudioSimEsaUff",
@@ -294,7 +304,7 @@ void MDIPrincipale::AggiornaComandi() {
         abilita(Azione(QString::fromUtf8(nome)), libero);
     abilita(pulsanti_[2], libero);
     abilita(pulsanti_[3], libero);
-    for (int i = 5; i <= 17; ++i)
+    for (int i = 7; i <= 17; ++i)
         if (!pulsanti_[i]->isSeparator())
             abilita(pulsanti_[i], libero && (i != 9 || simulazioneUfficiale_));
     abilita(Azione(QStringLiteral("mnuStudioSimEsaUff")), simulazioneUfficiale_);
@@ -514,7 +524,7 @@ void MDIPrincipale::ComandoApriArchivio() {
 void MDIPrincipale::ComandoSalvaArchivioConNome() {
     const QString scelto = dialoghi_->SalvaConNome(QStringLiteral("Salva archivio"),
                                                    QStringLiteral("File archivio (*.gle)|*.gle"), 1,
-                                                   g_.ArchiviRecenti[1]);
+                                                   g_.ArchiviRecenti[1], false);
     if (!scelto.isEmpty())
         SalvaArchivioConNome(g_, *ui_, scelto);
 }
@@ -533,13 +543,31 @@ void MDIPrincipale::ComandoApriFrequenze() {
 }
 
 void MDIPrincipale::ComandoSalvaFrequenzeConNome() {
-    const QString scelto =
-        dialoghi_->SalvaConNome(QStringLiteral("Salva archivio frequenze"),
-                                QStringLiteral("File archivio (*.fre)|*.fre"), 1, g_.FileFrequenze);
+    const QString scelto = dialoghi_->SalvaConNome(QStringLiteral("Salva archivio frequenze"),
+                                                   QStringLiteral("File archivio (*.fre)|*.fre"), 1,
+                                                   g_.FileFrequenze, false);
     if (!scelto.isEmpty())
         SalvaFrequenzeConNome(g_, *ui_, scelto);
     ui_->ImpostaTitolo(TitoloArchivi(g_));
 }
+
+void MDIPrincipale::SalvaDomande() {
+    const QString FileEsporta = dialoghi_->SalvaConNome(QStringLiteral("Salva domande"),
+                                                        FiltroDomande(), 1, QString(), true);
+    if (!FileEsporta.isEmpty())
+        ::SalvaDomande(g_, *ui_, FileEsporta);
+}
+
+void MDIPrincipale::SalvaDomandeGU() {
+    const QString FileEsporta = dialoghi_->SalvaConNome(
+        QStringLiteral("Salva domande Gazzetta Ufficiale"), FiltroDomande(), 1, QString(), true);
+    if (!FileEsporta.isEmpty())
+        ::SalvaDomandeGU(g_, *ui_, FileEsporta);
+}
+
+void MDIPrincipale::StampaDomande() { ::StampaDomande(g_, this); }
+
+void MDIPrincipale::EsportaPdf() { ::EsportaPdf(g_, *ui_, *dialoghi_); }
 
 void MDIPrincipale::Miscelazione() { EstraiDomande(g_, *ui_); }
 

@@ -88,6 +88,10 @@ private:
     void ComandoNuoveFrequenze();
     void ComandoApriFrequenze();
     void ComandoSalvaFrequenzeConNome();
+    void SalvaDomande();
+    void SalvaDomandeGU();
+    void StampaDomande();
+    void EsportaPdf();
     void Miscelazione();
     void SalvataggioAutomatico();
     void ScegliCarattere();

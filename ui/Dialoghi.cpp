@@ -18,11 +18,16 @@ QStringList FiltriQt(const QString& filtro) {
     return filtri;
 }
 
-QString DialoghiQt::ApriFile(const QString& titolo, const QString& filtro, int indiceFiltro,
-                             const QString& nomeFile) {
-    QFileDialog dialogo(genitore_, titolo);
-    dialogo.setAcceptMode(QFileDialog::AcceptOpen);
-    dialogo.setFileMode(QFileDialog::ExistingFile);
+namespace {
+
+QString File(QWidget* genitore, QFileDialog::AcceptMode modo, const QString& titolo,
+             const QString& filtro, int indiceFiltro, const QString& nomeFile,
+             bool chiedeSostituzione = true) {
+    QFileDialog dialogo(genitore, titolo);
+    dialogo.setAcceptMode(modo);
+    dialogo.setOption(QFileDialog::DontConfirmOverwrite, !chiedeSostituzione);
+    dialogo.setFileMode(modo == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                        : QFileDialog::AnyFile);
     const QStringList filtri = FiltriQt(filtro);
     dialogo.setNameFilters(filtri);
     if (indiceFiltro >= 1 && indiceFiltro <= filtri.size())
@@ -32,6 +37,19 @@ QString DialoghiQt::ApriFile(const QString& titolo, const QString& filtro, int i
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
         return {};
     return dialogo.selectedFiles().constFirst();
+}
+
+} // namespace
+
+QString DialoghiQt::ApriFile(const QString& titolo, const QString& filtro, int indiceFiltro,
+                             const QString& nomeFile) {
+    return File(genitore_, QFileDialog::AcceptOpen, titolo, filtro, indiceFiltro, nomeFile);
+}
+
+QString DialoghiQt::SalvaConNome(const QString& titolo, const QString& filtro, int indiceFiltro,
+                                 const QString& nomeFile, bool chiedeSostituzione) {
+    return File(genitore_, QFileDialog::AcceptSave, titolo, filtro, indiceFiltro, nomeFile,
+                chiedeSostituzione);
 }
 
 std::optional<QFont> DialoghiQt::ScegliCarattere(const QFont& iniziale) {

@@ -18,6 +18,11 @@ public:
     // counts from 1. Returns the chosen path, empty when the user cancels.
     virtual QString ApriFile(const QString& titolo, const QString& filtro, int indiceFiltro,
                              const QString& nomeFile) = 0;
+    // The save-file dialog, with the same arguments. It adds no extension of its own; it asks
+    // before an existing file is replaced when chiedeSostituzione, else the caller asks its own
+    // question. Returns the chosen path, empty when the user cancels.
+    virtual QString SalvaConNome(const QString& titolo, const QString& filtro, int indiceFiltro,
+                                 const QString& nomeFile, bool chiedeSostituzione) = 0;
     // The font dialog opened on iniziale; nothing when the user cancels.
     virtual std::optional<QFont> ScegliCarattere(const QFont& iniziale) = 0;
     // The colour dialog opened on iniziale; nothing when the user cancels.
@@ -30,6 +35,8 @@ public:
 
     QString ApriFile(const QString& titolo, const QString& filtro, int indiceFiltro,
                      const QString& nomeFile) override;
+    QString SalvaConNome(const QString& titolo, const QString& filtro, int indiceFiltro,
+                         const QString& nomeFile, bool chiedeSostituzione) override;
     std::optional<QFont> ScegliCarattere(const QFont& iniziale) override;
     std::optional<QColor> ScegliColore(const QColor& iniziale) override;
 

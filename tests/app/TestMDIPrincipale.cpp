@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QPrintPreviewDialog>
 #include <QSet>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -26,6 +27,11 @@ public:
         aperture.append(QStringList{titolo, filtro, QString::number(indiceFiltro), nomeFile});
         return file;
     }
+    QString SalvaConNome(const QString& titolo, const QString& filtro, int indiceFiltro,
+                         const QString& nomeFile, bool) override {
+        salvataggi.append(QStringList{titolo, filtro, QString::number(indiceFiltro), nomeFile});
+        return fileDaSalvare;
+    }
     std::optional<QFont> ScegliCarattere(const QFont& iniziale) override {
         carattereIniziale = iniziale;
         return carattere;
@@ -39,6 +45,8 @@ public:
     std::optional<QFont> carattere;
     std::optional<QColor> colore;
     QList<QStringList> aperture;
+    QString fileDaSalvare;
+    QList<QStringList> salvataggi;
     QFont carattereIniziale;
     QColor coloreIniziale;
 };
@@ -102,8 +110,9 @@ private slots:
             "1|mnuFileSep4|-||si",
             "1|mnuFileSalvaDomande|Salva &domande|Ctrl+D|si",
             "1|mnuFileSalvaDomandeGU|Salva domande &G.U.|Ctrl+G|si",
-            "1|mnuFileSep2|-||no",
-            "1|mnuFileStampaDomande|Stampa domande|Ctrl+P|no",
+            "1|mnuFileSep2|-||si",
+            "1|mnuFileStampaDomande|Stampa domande|Ctrl+P|si",
+            "1|mnuFileEsportaPdf|Esporta in PDF||si",
             "1|mnuFileSep3|-||si",
             "1|mnuFileArchivio(1)|&1||no",
             "1|mnuFileArchivio(2)|&2||no",
@@ -154,15 +163,16 @@ private slots:
     // Commands whose window is not in the program yet are there, but cannot be chosen.
     void comandiSenzaFinestraDisattivati() {
         Finestra f;
-        for (const char* nome : {"mnuFileNuovoArchivio", "mnuFileSalvaDomande", "mnuStudioEserc",
-                                 "mnuVisGrafico", "mnuOpzDomande", "mnuFileArchivioFrequenzeApri"})
+        for (const char* nome : {"mnuFileNuovoArchivio", "mnuStudioEserc", "mnuVisGrafico",
+                                 "mnuOpzDomande", "mnuFileArchivioFrequenzeApri"})
             QCOMPARE(f.Voce(nome)->isEnabled(), f.w.ComandoDisponibile(nome));
-        for (const char* nome : {"mnuOpzPunteggio", "mnuMiscelazione", "mnuOpzSfondoP",
-                                 "mnuPuntoGuida", "mnuFileEsci"}) {
+        for (const char* nome :
+             {"mnuOpzPunteggio", "mnuMiscelazione", "mnuOpzSfondoP", "mnuPuntoGuida", "mnuFileEsci",
+              "mnuFileSalvaDomande", "mnuFileSalvaDomandeGU", "mnuFileStampaDomande",
+              "mnuFileEsportaPdf"}) {
             QVERIFY(f.w.ComandoDisponibile(nome));
             QVERIFY(f.Voce(nome)->isEnabled());
         }
-        QVERIFY(!f.w.Pulsante(5)->isEnabled()); // "Stampa domande" has no command
     }
 
     void barraStrumenti() {
@@ -452,6 +462,80 @@ private slots:
         QCOMPARE(f.w.findChildren<QDialog*>("frmInformazioniSu").size(), 1);
         QVERIFY(f.w.findChild<QDialog*>("frmPunteggio")->isVisible());
         QVERIFY(f.w.findChild<QDialog*>("frmInformazioniSu")->isVisible());
+    }
+
+    // Ctrl+D and Ctrl+G: the save dialog, then the session or the whole bank in the file chosen;
+    // a cancelled dialog writes nothing.
+    void salvaDomande_data() {
+        QTest::addColumn<int>("tasto");
+        QTest::addColumn<QString>("titolo");
+        QTest::addColumn<QByteArray>("riga");
+        QTest::newRow("sessione") << int(Qt::Key_D) << "Salva domande"
+                                  << QByteArray("Quesito   : Domanda 2");
+        QTest::newRow("G.U.") << int(Qt::Key_G) << "Salva domande Gazzetta Ufficiale"
+                              << QByteArray("Quesito N\xb0       1           Difficolt\xe0:   1");
+    }
+    void salvaDomande() {
+        QFETCH(int, tasto);
+        QFETCH(QString, titolo);
+        QFETCH(QByteArray, riga);
+        Finestra f;
+        f.c.g.TotDomande = 2;
+        f.c.g.Domande.assign(3, Domanda{});
+        for (int k = 1; k <= 2; ++k)
+            f.c.g.Domande[size_t(k)] =
+                Domanda{int16_t(k), QStringLiteral("Domanda %1").arg(k), {}, 1, {}, 0};
+        f.c.g.DomEstratte.Dimensiona(7, 1);
+        f.c.g.DomEstratte(1, 1) = 2;
+        f.w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.w));
+
+        QTest::keyClick(&f.w, Qt::Key(tasto), Qt::ControlModifier);
+        const QStringList dialogo = {
+            titolo, "File per Word (*.doc)|*.doc|file testo (*.txt)|*.txt|tutti i file (*.*)|*.*",
+            "1", ""};
+        QCOMPARE(f.dialoghi.salvataggi, QList<QStringList>{dialogo});
+        QVERIFY(QDir(f.c.dir.path()).entryList(QDir::Files).isEmpty());
+
+        f.dialoghi.fileDaSalvare = f.c.Percorso("domande.doc");
+        QTest::keyClick(&f.w, Qt::Key(tasto), Qt::ControlModifier);
+        const QList<QByteArray> righe = f.c.Leggi("domande.doc").split('\n');
+        QVERIFY(righe.size() > 9);
+        QVERIFY(righe[0].startsWith("Programma Velmira 2007  Ver. 7.1 "));
+        QCOMPARE(righe[(tasto == Qt::Key_D ? 6 : 8)], riga + "\r");
+        QCOMPARE(f.ui.attese, QStringList{"Salvataggio in corso"});
+        QVERIFY(f.ui.messaggi.isEmpty());
+    }
+
+    // Ctrl+P and button 5 open the print preview of the session.
+    void stampaDomande() {
+        Finestra f;
+        f.w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.w));
+        QStringList aperte;
+        const auto chiudi = [&aperte] {
+            QWidget* modale = QApplication::activeModalWidget();
+            if (auto* anteprima = qobject_cast<QPrintPreviewDialog*>(modale)) {
+                aperte << anteprima->windowTitle();
+                anteprima->reject();
+            }
+        };
+        QTimer::singleShot(0, chiudi);
+        QTest::keyClick(&f.w, Qt::Key_P, Qt::ControlModifier);
+        QTimer::singleShot(0, chiudi);
+        f.w.Pulsante(5)->trigger();
+        QCOMPARE(aperte, QStringList({"Stampa domande", "Stampa domande"}));
+    }
+
+    void esportaInPdf() {
+        Finestra f;
+        f.dialoghi.fileDaSalvare = f.c.Percorso("domande.pdf");
+        f.Voce("mnuFileEsportaPdf")->trigger();
+        const QStringList dialogo = {"Esporta in PDF",
+                                     "Documento PDF (*.pdf)|*.pdf|tutti i file (*.*)|*.*", "1", ""};
+        QCOMPARE(f.dialoghi.salvataggi, QList<QStringList>{dialogo});
+        QVERIFY(f.c.Leggi("domande.pdf").startsWith("%PDF-"));
+        QVERIFY(f.ui.messaggi.isEmpty());
     }
 
     void guidaMancante() {

@@ -23,6 +23,9 @@ namespace {
 class ColoreFinto : public Dialoghi {
 public:
     QString ApriFile(const QString&, const QString&, int, const QString&) override { return {}; }
+    QString SalvaConNome(const QString&, const QString&, int, const QString&, bool) override {
+        return {};
+    }
     std::optional<QFont> ScegliCarattere(const QFont&) override { return {}; }
     std::optional<QColor> ScegliColore(const QColor&) override { return colore; }
     std::optional<QColor> colore;

@@ -170,6 +170,34 @@ private slots:
         QCOMPARE(codice, 1);
         QVERIFY(errori.contains("Banca danneggiata"));
     }
+
+    // "esporta": the bank's questions as the program's whole-bank export; a damaged bank writes
+    // nothing.
+    void esporta() {
+        CartellaProva c;
+        c.Scrivi("domande.txt", Blocco(1, 2, "Chi è capace?") + Blocco(2, 0));
+        int codice = -1;
+        Esegui({"compila", c.Percorso("domande.txt"), c.Percorso("B.qst")}, codice);
+        QCOMPARE(codice, 0);
+        Esegui({"esporta", c.Percorso("B.qst"), c.Percorso("B.txt")}, codice);
+        QCOMPARE(codice, 0);
+        const QList<QByteArray> righe = c.Leggi("B.txt").split('\n');
+        QCOMPARE(righe.size(), 8 + 2 * 15 + 1 + 1);
+        QVERIFY(righe[0].startsWith("Programma Velmira 2007  Ver. 7.1 "));
+        QCOMPARE(righe[8], QByteArray("Quesito N\xb0       1           Difficolt\xe0:   2\r"));
+        QCOMPARE(righe[10], QByteArray("Chi \xe8 capace?\r"));
+        QCOMPARE(righe[12], QByteArray("Risposta 1: Esatta\r"));
+        QCOMPARE(righe[18], QByteArray("Risposta 4: Sbagliata tre\r"));
+        QCOMPARE(righe[23], QByteArray("Quesito N\xb0       2           Difficolt\xe0:   0\r"));
+
+        const QByteArray banca = c.Leggi("B.qst");
+        c.Scrivi("rotta.qst", banca.left(banca.lastIndexOf("\r\n", banca.size() - 3) + 2));
+        QByteArray errori;
+        Esegui({"esporta", c.Percorso("rotta.qst"), c.Percorso("R.txt")}, codice, &errori);
+        QCOMPARE(codice, 1);
+        QVERIFY2(errori.contains("banca danneggiata"), errori.constData());
+        QVERIFY(!QFile::exists(c.Percorso("R.txt")));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestVelmiraDati)

@@ -1,6 +1,9 @@
 #include "DatiArchivio.h"
 #include "Sorgente.h"
 #include "Verifica.h"
+#include "bank/CaricaDomande.h"
+#include "bank/EsportaDomande.h"
+#include "core/Globali.h"
 #include "core/SalvaFile.h"
 
 #include <QCoreApplication>
@@ -21,6 +24,7 @@ int Uso() {
                 "  velmira-dati compila SORGENTE DESTINAZIONE.qst\n"
                 "  velmira-dati decompila BANCA.qst\n"
                 "  velmira-dati verifica SORGENTE|BANCA.qst\n"
+                "  velmira-dati esporta BANCA.qst FILE.txt\n"
                 "  velmira-dati archivio ARCHIVIO.gle\n"
                 "  velmira-dati frequenze FREQUENZE.fre\n";
     return 2;
@@ -141,6 +145,27 @@ int VerificaFile(const QString& percorso) {
     return v.Errori.isEmpty() ? 0 : 1;
 }
 
+// The whole-bank export of the program's "Salva domande G.U.". A damaged bank writes nothing.
+int Esporta(const QString& banca, const QString& destinazione) {
+    QByteArray contenuto;
+    if (!LeggiFile(banca, contenuto))
+        return 1;
+    Globali g;
+    const LetturaBanca lettura = LeggiBanca(g, contenuto);
+    if (lettura.Interrotta || lettura.Completi == 0) {
+        Errori() << banca << ": banca danneggiata, lette solamente " << lettura.Completi
+                 << " domande complete; nessun file scritto.\n";
+        return 1;
+    }
+    const EsitoSalvataggio scrittura =
+        SalvaFile(destinazione, TestoDomandeGU(g, QDateTime::currentDateTime()));
+    if (!scrittura.Riuscito) {
+        Errori() << "Impossibile scrivere " << destinazione << ": " << scrittura.Motivo << "\n";
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -153,6 +178,8 @@ int main(int argc, char** argv) {
         return Decompila(argomenti[1]);
     if (comando == QLatin1String("verifica") && argomenti.size() == 2)
         return VerificaFile(argomenti[1]);
+    if (comando == QLatin1String("esporta") && argomenti.size() == 3)
+        return Esporta(argomenti[1], argomenti[2]);
     if (comando == QLatin1String("archivio") && argomenti.size() == 2)
         return MostraArchivio(argomenti[1]);
     if (comando == QLatin1String("frequenze") && argomenti.size() == 2)

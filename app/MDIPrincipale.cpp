@@ -304,7 +304,7 @@ void MDIPrincipale::AggiornaComandi() {
         abilita(Azione(QString::fromUtf8(nome)), libero);
     abilita(pulsanti_[2], libero);
     abilita(pulsanti_[3], libero);
-    for (int i = 7; i <= 17; ++i)
+    for (int i = 5; i <= 17; ++i)
         if (!pulsanti_[i]->isSeparator())
             abilita(pulsanti_[i], libero && (i != 9 || simulazioneUfficiale_));
     abilita(Azione(QStringLiteral("mnuStudioSimEsaUff")), simulazioneUfficiale_);

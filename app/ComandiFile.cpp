@@ -8,6 +8,7 @@
 #include "core/Globali.h"
 #include "core/Interazione.h"
 #include "selection/OpzioniEsame.h"
+#include "selection/Pool.h"
 
 #include <QFileInfo>
 
@@ -113,7 +114,9 @@ void ApriRecente(Globali& g, Interazione& ui, int i) {
     CaricaSalvaArchivio(g, ui, 0, g.TotDomande, scelto);
     CaricaSalvaFrequenze(g, ui, 0, g.TotDomande, g.FileFrequenze);
     g.ArchivioSalvato = -1;
-    Ricostruisci(g, ui);
+    // The session drawn stays; the counts of the options follow the archive now in use.
+    g.DomTipArch.Azzera();
+    ContaTipArch(g);
 }
 
 void NuoveFrequenze(Globali& g, Interazione& ui) {

@@ -25,7 +25,7 @@ bool ApriArchivio(Globali& g, Interazione& ui, const QString& Percorso);
 bool SalvaArchivioConNome(Globali& g, Interazione& ui, const QString& Percorso);
 
 // A recent entry i (1..5): the save prompt first, then the entry's archive becomes the current one,
-// reloaded from disk.
+// reloaded from disk; the session drawn stays.
 void ApriRecente(Globali& g, Interazione& ui, int i);
 
 // "Archivio frequenze": "&Nuovo" writes an empty frequency archive at once; "&Apri" a chosen file

@@ -5,11 +5,13 @@
 #include "archives/FileArchivio.h"
 #include "archives/Frequenze.h"
 #include "archives/MenuRecenti.h"
+#include "core/Config.h"
 #include "core/Globali.h"
 #include "core/Interazione.h"
 #include "selection/OpzioniEsame.h"
 #include "selection/Pool.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -29,6 +31,18 @@ bool Rifiuta(Interazione& ui, const QString& Percorso, const char* tipo) {
     ui.Messaggio(QStringLiteral("Il file [%1] non è un %2 di Velmira: non è stato aperto, e "
                                 "l'archivio in uso resta quello di prima.")
                      .arg(QFileInfo(Percorso).fileName(), QString::fromUtf8(tipo)),
+                 Interazione::Icona::Esclamazione);
+    return false;
+}
+
+// The settings file must be able to name the archive again at the next start.
+bool Conservabile(const Globali& g, Interazione& ui, const QString& Percorso) {
+    if (PercorsoConservabile(g, Percorso))
+        return true;
+    ui.Messaggio(QStringLiteral("Il percorso\r%1\rcontiene caratteri che Velmira non può "
+                                "ricordare per il prossimo avvio: scegliere una cartella con un "
+                                "nome più semplice, o la cartella dei dati di Velmira.")
+                     .arg(QDir::toNativeSeparators(Percorso)),
                  Interazione::Icona::Esclamazione);
     return false;
 }
@@ -78,6 +92,8 @@ void NuovoArchivio(Globali& g, Interazione& ui) {
 }
 
 bool ApriArchivio(Globali& g, Interazione& ui, const QString& Percorso) {
+    if (!Conservabile(g, ui, Percorso))
+        return false;
     if (!DimensioneValida(Percorso, LunghezzaTotaliArchivio, LunghezzaRecordArchivio))
         return Rifiuta(ui, Percorso, "archivio delle domande estratte");
     const int16_t salvato = g.ArchivioSalvato;
@@ -93,7 +109,7 @@ bool ApriArchivio(Globali& g, Interazione& ui, const QString& Percorso) {
 }
 
 bool SalvaArchivioConNome(Globali& g, Interazione& ui, const QString& Percorso) {
-    if (!Sostituire(ui, Percorso))
+    if (!Conservabile(g, ui, Percorso) || !Sostituire(ui, Percorso))
         return false;
     InserisciRecente(g, Percorso);
     AggMenuRecenti(ui, g.ArchiviRecenti);
@@ -127,6 +143,8 @@ void NuoveFrequenze(Globali& g, Interazione& ui) {
 }
 
 bool ApriFrequenze(Globali& g, Interazione& ui, const QString& Percorso) {
+    if (!Conservabile(g, ui, Percorso))
+        return false;
     if (!DimensioneValida(Percorso, 0, LunghezzaRecordFrequenze))
         return Rifiuta(ui, Percorso, "archivio delle frequenze");
     g.FileFrequenze = Percorso;
@@ -136,7 +154,7 @@ bool ApriFrequenze(Globali& g, Interazione& ui, const QString& Percorso) {
 }
 
 bool SalvaFrequenzeConNome(Globali& g, Interazione& ui, const QString& Percorso) {
-    if (!Sostituire(ui, Percorso)) {
+    if (!Conservabile(g, ui, Percorso) || !Sostituire(ui, Percorso)) {
         ui.ImpostaTitolo(TitoloArchivi(g));
         return false;
     }

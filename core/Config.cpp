@@ -34,6 +34,20 @@ QString PercorsoDaSalvare(const Globali& g, const QString& percorso) {
     return relativo.startsWith(QLatin1String("..")) ? percorso : relativo;
 }
 
+} // namespace
+
+bool PercorsoConservabile(const Globali& g, const QString& percorso) {
+    const QString scritto = PercorsoDaSalvare(g, percorso);
+    if (scritto.size() > AreaTesto)
+        return false;
+    for (const QChar c : scritto)
+        if (CodiceCp1252(c) < 0)
+            return false;
+    return true;
+}
+
+namespace {
+
 // Paths written elsewhere ("C:\Dati\Studio.gle") are never taken for relative ones.
 QString PercorsoLetto(const Globali& g, const QString& percorso) {
     if (percorso.isEmpty() || QDir::isAbsolutePath(percorso) || percorso.contains(u':') ||

@@ -25,5 +25,9 @@ EsitoSalvataggio CaricaSalvaConfig(int16_t Modo, Globali& g);
 // The reading itself, on the bytes of a settings file, with the same outcome for every content.
 void LeggiConfig(Globali& g, const QByteArray& contenuto);
 
+// Whether the settings file can hold the path as it is (in the Windows-1252 form it stores, at
+// most 400 characters): a path it cannot hold would never be found again at the next start.
+bool PercorsoConservabile(const Globali& g, const QString& percorso);
+
 // The defaults of the settings that the file's absence resets.
 void ConfigPredefinita(Globali& g);

@@ -162,6 +162,23 @@ private slots:
         QCOMPARE(p.g.StatoDomande(1, 1), int16_t(3));
     }
 
+    // A folder outside the data folder whose name Windows-1252 cannot hold: the settings file could
+    // not name it again, so it is refused when chosen; inside the data folder it is stored
+    // relative.
+    void percorsoNonConservabile() {
+        Prova p;
+        QTemporaryDir fuori;
+        const QString cartella = fuori.filePath(QStringLiteral("Łukasz"));
+        QVERIFY(QDir().mkpath(cartella));
+        QVERIFY(!SalvaArchivioConNome(p.g, p.ui, cartella + QStringLiteral("/Studio.gle")));
+        QVERIFY(p.ui.messaggi[0].testo.contains("non può ricordare"));
+        QVERIFY(!QFileInfo::exists(cartella + QStringLiteral("/Studio.gle")));
+        QCOMPARE(p.Recenti()[0], "Studio.gle");
+
+        p.g.CartellaDati = cartella;
+        QVERIFY(SalvaArchivioConNome(p.g, p.ui, cartella + QStringLiteral("/Studio.gle")));
+    }
+
     void nuoveFrequenzeScriveSubito() {
         Prova p;
         p.g.Frequenze(1, 1) = 4;

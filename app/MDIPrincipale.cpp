@@ -27,6 +27,7 @@
 #include <QCloseEvent>
 #include <QIcon>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
@@ -122,7 +123,7 @@ QHash<QString, MDIPrincipale::Comando> MDIPrincipale::CreaMenu() {
         {1, "mnuFileArchivio(4)", "&4", "", true, nullptr},
         {1, "mnuFileArchivio(5)", "&5", "", true, nullptr},
         {1, "mnuFileSepArchivio", "-", "", true, nullptr},
-        {1, "mnuFileEsci", "&Esci", "", false, &MDIPrincipale::Esci},
+        {1, "mnuFileEsci", "&Esci", "Ctrl+Q", false, &MDIPrincipale::Esci},
         {0, "mnuStudio", "&Studio", "", false, nullptr},
         {1, "mnuStudioEserc", "&Esercitazione", "", false, &MDIPrincipale::Esercitazione},
         {1, "mnuStudioSimEsame", "&Simulazione esame", "", false, nullptr},
@@ -155,8 +156,8 @@ QHash<QString, MDIPrincipale::Comando> MDIPrincipale::CreaMenu() {
         {2, "mnuOpzSfondoN", "&Nuvole", "", false, &MDIPrincipale::SfondoNuvole},
         {2, "mnuOpzSfondoP", "&Personalizza", "", false, &MDIPrincipale::SfondoPersonalizza},
         {0, "mnuPunto", "&?", "", false, nullptr},
-        {1, "mnuPuntoGuida", "&Guida", "", false, &MDIPrincipale::Guida},
-        {1, "mnuPuntoInfo", "&Informazioni su ..", "", false, &MDIPrincipale::Informazioni},
+        {1, "mnuPuntoGuida", "&Guida", "F1", false, &MDIPrincipale::Guida},
+        {1, "mnuPuntoInfo", "&Informazioni su Velmira…", "", false, &MDIPrincipale::Informazioni},
     };
 
     QHash<QString, Comando> comandi;
@@ -256,12 +257,15 @@ void MDIPrincipale::CreaBarraStrumenti(const QHash<QString, Comando>& comandi) {
     // The font-size buttons act on the session window: they show while one is open.
     pulsanti_[20]->setVisible(false);
     pulsanti_[21]->setVisible(false);
+    pulsanti_[20]->setShortcuts(
+        {QKeySequence(QStringLiteral("Ctrl++")), QKeySequence(QStringLiteral("Ctrl+="))});
+    pulsanti_[21]->setShortcut(QKeySequence(QStringLiteral("Ctrl+-")));
 }
 
 void MDIPrincipale::CreaBarraStato() {
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
     const char* chiavi[6] = {nullptr, "", "", "Livello", "RifGU", "RifNor"};
-    const char* testi[6] = {nullptr, "", "", "Lvello 1", "Rif. G.U. 000000", ""};
+    const char* testi[6] = {nullptr, "", "", "Livello 1", "Rif. G.U. 000000", ""};
     for (int i = 1; i <= 5; ++i) {
         auto* pannello = new QLabel(QString::fromUtf8(testi[i]), statusBar());
         pannello->setObjectName(QStringLiteral("Panel%1").arg(i));
@@ -490,7 +494,13 @@ void MDIPrincipale::Frequenze() {
 
 bool MDIPrincipale::ChiudiSessione() { return sessioni_->ChiudiAperta(); }
 
-void MDIPrincipale::Guida() { MostraGuida(QStringLiteral("Velmira1.rtf")); }
+// F1 and "&Guida": the document of the session window when it is the one in use.
+void MDIPrincipale::Guida() {
+    const QMdiSubWindow* attiva = pctSfondo_->activeSubWindow();
+    const bool sessione =
+        attiva && sessioni_->Finestra() && attiva->widget() == sessioni_->Finestra();
+    MostraGuida(sessione ? QStringLiteral("Velmira2.rtf") : QStringLiteral("Velmira1.rtf"));
+}
 
 void MDIPrincipale::MostraGuida(const QString& NomeDoc) { ApriGuida(g_, *ui_, NomeDoc); }
 
@@ -504,7 +514,10 @@ void MDIPrincipale::Informazioni() {
     informazioni_->activateWindow();
 }
 
-void MDIPrincipale::SalvaArchivio() { SalvaArchivi(g_, *ui_); }
+void MDIPrincipale::SalvaArchivio() {
+    if (SalvaArchivi(g_, *ui_))
+        statusBar()->showMessage(QStringLiteral("Archivio salvato"), 4000);
+}
 
 void MDIPrincipale::ComandoNuovoArchivio() {
     if (ChiediSalvataggio(g_, *ui_))
@@ -574,8 +587,13 @@ void MDIPrincipale::Miscelazione() { EstraiDomande(g_, *ui_); }
 void MDIPrincipale::Esci() { close(); }
 
 void MDIPrincipale::closeEvent(QCloseEvent* evento) {
+    // A session window open is closed first, asking what closing it asks; one that refused
+    // stays on screen and keeps the program open. A closed one may linger until deleted.
     pctSfondo_->closeAllSubWindows();
-    if (!pctSfondo_->subWindowList().isEmpty() || EsciProgramma(g_, *ui_)) {
+    const QList<QMdiSubWindow*> rimaste = pctSfondo_->subWindowList();
+    const bool aperta = std::any_of(rimaste.begin(), rimaste.end(),
+                                    [](const QMdiSubWindow* w) { return w->isVisible(); });
+    if (aperta || EsciProgramma(g_, *ui_)) {
         evento->ignore();
         return;
     }

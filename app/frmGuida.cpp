@@ -31,8 +31,11 @@ frmGuida::frmGuida(const Globali& g, Interazione& ui)
     : QWidget(nullptr, Qt::Window), RichTextBox(new QTextBrowser(this)) {
     setObjectName(QStringLiteral("frmGuida"));
     setWindowTitle(QStringLiteral("Guida"));
-    // 4440 x 3120 twips with its frame; the text fills what lies inside.
-    resize(DaTwip(*this, 4440 - 100), DaTwip(*this, 3120 - 500));
+    // Two thirds of the screen, so that a page of help reads without scrolling sideways.
+    if (const QScreen* schermo = screen())
+        resize(schermo->availableGeometry().size() * 2 / 3);
+    else
+        resize(DaTwip(*this, 4440 - 100), DaTwip(*this, 3120 - 500));
     if (const QScreen* schermo = screen())
         move(schermo->availableGeometry().center() - rect().center());
 
@@ -61,11 +64,17 @@ void frmGuida::resizeEvent(QResizeEvent* evento) {
 
 void ApriGuida(Globali& g, Interazione& ui, const QString& NomeDoc) {
     // The window open now, if any: asking for help again replaces it.
+    // The size the user gave the last window, kept while the program runs.
     static QPointer<frmGuida> aperta;
-    if (aperta)
+    static QSize dimensione;
+    if (aperta) {
+        dimensione = aperta->size();
         aperta->close();
+    }
     g.FileGuida = g.PercorsoRisorsa(NomeDoc);
     auto* guida = new frmGuida(g, ui);
+    if (dimensione.isValid())
+        guida->resize(dimensione);
     guida->setAttribute(Qt::WA_DeleteOnClose);
     aperta = guida;
     if (guida->Caricato())

@@ -120,7 +120,7 @@ private slots:
             "1|mnuFileArchivio(4)|&4||no",
             "1|mnuFileArchivio(5)|&5||no",
             "1|mnuFileSepArchivio|-||no",
-            "1|mnuFileEsci|&Esci||si",
+            "1|mnuFileEsci|&Esci|Ctrl+Q|si",
             "0|mnuStudio|&Studio||si",
             "1|mnuStudioEserc|&Esercitazione||si",
             "1|mnuStudioSimEsame|&Simulazione esame||si",
@@ -150,8 +150,8 @@ private slots:
             "2|mnuOpzSfondoN|&Nuvole||si",
             "2|mnuOpzSfondoP|&Personalizza||si",
             "0|mnuPunto|&?||si",
-            "1|mnuPuntoGuida|&Guida||si",
-            "1|mnuPuntoInfo|&Informazioni su ..||si",
+            "1|mnuPuntoGuida|&Guida|F1|si",
+            "1|mnuPuntoInfo|&Informazioni su Velmira…||si",
         };
         Finestra f;
         const QStringList trovate = Menu(f.w.menuBar()->actions(), 0);
@@ -222,7 +222,7 @@ private slots:
         QCOMPARE(f.w.Pannello(3), f.w.Pannello("Livello"));
         QCOMPARE(f.w.Pannello(4), f.w.Pannello("RifGU"));
         QCOMPARE(f.w.Pannello(5), f.w.Pannello("RifNor"));
-        QCOMPARE(f.w.Pannello(3)->text(), QString("Lvello 1"));
+        QCOMPARE(f.w.Pannello(3)->text(), QString("Livello 1"));
         QCOMPARE(f.w.Pannello(4)->text(), QString("Rif. G.U. 000000"));
         QVERIFY(f.w.Pannello(1)->text().isEmpty());
         QVERIFY(f.w.Pannello(2)->text().isEmpty());

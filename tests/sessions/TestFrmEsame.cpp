@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTimer>
 #include <QtTest>
 
@@ -115,6 +116,7 @@ private slots:
     void chiusura_data();
     void chiusura();
     void risultatiVannoConLaSessione();
+    void esciChiudePrimaLaSessione();
     void tempoScadutoChiudeLaConfermaAperta();
     void vaiADomanda();
     void tasti();
@@ -386,6 +388,18 @@ void TestFrmEsame::tempoScadutoChiudeLaConfermaAperta() {
     QVERIFY(conferma.exec() != QMessageBox::Yes);
     QCOMPARE(p.g.SessioneConclusa, -1);
     QCOMPARE(p.Testi(), QStringList{"Tempo a disposizione scaduto!"});
+}
+
+// "&Esci" with a session window open closes it first and goes on with the exit in one command;
+// Ctrl+S says that the archive was saved.
+void TestFrmEsame::esciChiudePrimaLaSessione() {
+    Prova p;
+    QTest::keyClick(p.w.get(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(p.w->statusBar()->currentMessage(), "Archivio salvato");
+    p.s->SimulazioneStandard();
+    p.ui.risposte = {Risposta::No};
+    QVERIFY(p.w->close());
+    QVERIFY(!p.s->Finestra() || !p.s->Finestra()->isVisible());
 }
 
 void TestFrmEsame::vaiADomanda() {

@@ -116,13 +116,14 @@ private slots:
     void chiusura_data();
     void chiusura();
     void risultatiVannoConLaSessione();
-    void esciChiudePrimaLaSessione();
     void tempoScadutoChiudeLaConfermaAperta();
     void vaiADomanda();
     void tasti();
     void commentoEMarca();
     void revisioneDellaSimulazioneUfficiale();
     void sessioneVuota();
+    // Last: leaving the main window ends the application's event loop.
+    void esciChiudePrimaLaSessione();
 };
 
 void TestFrmEsame::esercitazioneCompleta() {

@@ -297,6 +297,8 @@ void frmEsame::Risposta(int i) {
 
 // After a move: the question at the new position, with its correction once the session is over.
 void frmEsame::Spostati() {
+    // A note belongs to the question it came with; the clock's warning comes back at its tick.
+    Avviso(QString());
     AggiornaNavigazione();
     labRisp->clear();
     labRisp->setVisible(Revisione);
@@ -331,10 +333,11 @@ void frmEsame::VaiANumero(int numero) {
                       Interazione::Icona::Esclamazione);
         return;
     }
-    Avviso(p > prima ? TestoDomandaAggiunta() : QString());
     nav_.VaiA(p, NumDomande());
     Spostati();
     AggiornaPannelli();
+    if (p > prima)
+        Avviso(TestoDomandaAggiunta());
 }
 
 void frmEsame::Avviso(const QString& testo) {

@@ -445,6 +445,9 @@ void TestFrmEsame::vaiADomanda() {
     QCOMPARE(p.Trova<QLabel>("labAvviso")->text(), "Domanda aggiunta alla sessione");
     QCOMPARE(p.Titolo(), "Domanda N°    46   su 46");
     QCOMPARE(p.Pannello(1), "   46  Domande a cui rispondere");
+    p.Trova("comIndietro")->click();
+    QVERIFY(!p.Trova<QLabel>("labAvviso")->isVisible());
+    p.Trova("comAvanti")->click();
     QVERIFY(!p.Trova("comAvanti")->isEnabled() && p.Trova("comIndietro")->isEnabled());
 
     int senzaLivello = fuori + 1;

@@ -108,7 +108,7 @@ void ControlliEsame::CreaPannelloTasti(QWidget& finestra) {
     comIndietro->setToolTip(QStringLiteral("Domanda precedente (Pagina su)"));
     comAvanti->setToolTip(QStringLiteral("Domanda successiva (Pagina giù)"));
     comCorreggi =
-        PulsanteNominato(p, QStringLiteral("comCorreggi"), QStringLiteral("&Correggi risposta"));
+        PulsanteNominato(p, QStringLiteral("comCorreggi"), QStringLiteral("Co&rreggi risposta"));
     comCorrTot =
         PulsanteNominato(p, QStringLiteral("comCorrTot"), QStringLiteral("Correzione &totale"));
     comInizio = PulsanteNominato(p, QStringLiteral("comInizio"), QStringLiteral("&Inizio"));

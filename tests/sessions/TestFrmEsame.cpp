@@ -520,8 +520,8 @@ void TestFrmEsame::tasti() {
     QCOMPARE(p.g.DomEstratte(7, 1), 2);
     QCOMPARE(p.Titolo(), "Domanda N°     1   su 45");
 
-    // Alt+C is "&Correggi risposta".
-    QTest::keyClick(e, Qt::Key_C, Qt::AltModifier);
+    // Alt+R is "Co&rreggi risposta": Alt+C belongs to the child window's own "Chiudi".
+    QTest::keyClick(e, Qt::Key_R, Qt::AltModifier);
     QTRY_COMPARE(p.Trova<QLabel>("labRisp")->text(), TestoEsito(2, int16_t(p.Esatta(1))));
     QVERIFY(p.ui.messaggi.isEmpty());
 

@@ -21,14 +21,19 @@ void Sessioni::SimulazioneUfficiale() {
     g_.SessioneConclusa = Falso;
     // The commands that would change the pool or the archive stay off until the review closes.
     principale_.SessioneAperta(true);
+    int32_t tempo = 0;
+    std::vector<int16_t> dubbie;
     {
         frmDemoCNN prova(g_, principale_.Ui(), &principale_);
         prova.exec();
+        tempo = prova.Prova().TempoTrascorso();
+        dubbie = prova.Prova().Dubbie();
     }
     if (g_.SalvaAut == Vero)
         SalvaArchivi(g_, principale_.Ui());
     g_.RevisioneUff = Vero;
     g_.RisDaArchiviare = Vero;
-    ApriRevisione();
+    if (frmEsame* revisione = ApriRevisione())
+        revisione->ImpostaProvaUfficiale(tempo, dubbie);
     CalcolaRisultati();
 }

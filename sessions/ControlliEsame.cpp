@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -25,7 +26,7 @@ QPlainTextEdit* Casella(QWidget* padre, const QString& nome, bool solaLettura) {
     auto* c = new QPlainTextEdit(padre);
     c->setObjectName(nome);
     c->setReadOnly(solaLettura);
-    c->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    c->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     return c;
 }
 
@@ -74,7 +75,7 @@ void ControlliEsame::CreaControlli(QWidget& finestra) {
 void ControlliEsame::CreaPannelloTasti(QWidget& finestra) {
     QWidget* p = fraTasti;
     comVaiA =
-        PulsanteNominato(p, QStringLiteral("comVaiA"), QStringLiteral("&Vai alla (Rif. G.U.) N°"));
+        PulsanteNominato(p, QStringLiteral("comVaiA"), QStringLiteral("Vai alla (Rif. G.&U.) N°"));
     txtVaiA = new QLineEdit(p);
     txtVaiA->setObjectName(QStringLiteral("txtVaiA"));
     txtVaiA->setAlignment(Qt::AlignRight);
@@ -92,6 +93,11 @@ void ControlliEsame::CreaPannelloTasti(QWidget& finestra) {
     orologio.setPointSizeF(orologio.pointSizeF() * 1.5);
     orologio.setBold(true);
     labTempo->setFont(orologio);
+    labAvviso = new QLabel(p);
+    labAvviso->setObjectName(QStringLiteral("labAvviso"));
+    labAvviso->setAlignment(Qt::AlignCenter);
+    labAvviso->setWordWrap(true);
+    labAvviso->hide();
     prbTemp = new QProgressBar(p);
     prbTemp->setObjectName(QStringLiteral("prbTemp"));
     prbTemp->setTextVisible(false);
@@ -102,18 +108,20 @@ void ControlliEsame::CreaPannelloTasti(QWidget& finestra) {
     comIndietro->setToolTip(QStringLiteral("Domanda precedente (Pagina su)"));
     comAvanti->setToolTip(QStringLiteral("Domanda successiva (Pagina giù)"));
     comCorreggi =
-        PulsanteNominato(p, QStringLiteral("comCorreggi"), QStringLiteral("&Correggi risposta"));
+        PulsanteNominato(p, QStringLiteral("comCorreggi"), QStringLiteral("Co&rreggi risposta"));
     comCorrTot =
         PulsanteNominato(p, QStringLiteral("comCorrTot"), QStringLiteral("Correzione &totale"));
     comInizio = PulsanteNominato(p, QStringLiteral("comInizio"), QStringLiteral("&Inizio"));
-    comFine = PulsanteNominato(p, QStringLiteral("comFine"), QStringLiteral("&Fine esame"));
+    comFine = PulsanteNominato(p, QStringLiteral("comFine"), QStringLiteral("Fine esa&me"));
     comEsci = PulsanteNominato(p, QStringLiteral("comEsci"), QStringLiteral("&Chiudi"));
     comInizio->hide();
     comFine->hide();
     comEsci->hide();
     chkMarca = new QCheckBox(QStringLiteral("Marca domanda"), p);
     chkMarca->setObjectName(QStringLiteral("chkMarca"));
-    comInfo = PulsanteNominato(p, QStringLiteral("comInfo"), QStringLiteral("&?"));
+    comInfo = PulsanteNominato(p, QStringLiteral("comInfo"), QStringLiteral("?"));
+    comInfo->setToolTip(QStringLiteral("Guida della finestra (Alt+G)"));
+    comInfo->setShortcut(QKeySequence(Qt::ALT | Qt::Key_G));
     comInfo->setFixedWidth(comInfo->sizeHint().height() * 3 / 2);
     labRisp = new QLabel(p);
     labRisp->setObjectName(QStringLiteral("labRisp"));
@@ -121,11 +129,16 @@ void ControlliEsame::CreaPannelloTasti(QWidget& finestra) {
     labRisp->setAlignment(Qt::AlignCenter);
     labRisp->hide();
     const char* salti[3] = {nullptr, "<<Errata prec.", "Errata succ.>>"};
+    const char* dubbie[3] = {nullptr, "<<Dubbia prec.", "Dubbia succ.>>"};
     for (int i = 1; i <= 2; ++i) {
         comSaltaErrata[size_t(i)] = PulsanteNominato(p, QStringLiteral("comSaltaErrata(%1)").arg(i),
                                                      QString::fromUtf8(salti[i]));
-        comSaltaErrata[size_t(i)]->hide();
-        comSaltaErrata[size_t(i)]->setEnabled(false);
+        comSaltaDubbia[size_t(i)] = PulsanteNominato(p, QStringLiteral("comSaltaDubbia(%1)").arg(i),
+                                                     QString::fromUtf8(dubbie[i]));
+        for (QPushButton* b : {comSaltaErrata[size_t(i)], comSaltaDubbia[size_t(i)]}) {
+            b->hide();
+            b->setEnabled(false);
+        }
     }
     frmCommento = new QGroupBox(QStringLiteral("Commento"), p);
     frmCommento->setObjectName(QStringLiteral("frmCommento"));
@@ -144,6 +157,7 @@ void ControlliEsame::CreaPannelloTasti(QWidget& finestra) {
     tempo->addWidget(labtem);
     tempo->addWidget(labTempo);
     tempo->addWidget(prbTemp);
+    tempo->addWidget(labAvviso);
 
     auto* colonna = new QVBoxLayout(p);
     colonna->setContentsMargins(0, DaTwip(finestra, 100), 0, 0);
@@ -159,6 +173,7 @@ void ControlliEsame::CreaPannelloTasti(QWidget& finestra) {
     colonna->addLayout(riga({chkMarca, comInfo}));
     colonna->addWidget(labRisp);
     colonna->addLayout(riga({comSaltaErrata[1], comSaltaErrata[2]}));
+    colonna->addLayout(riga({comSaltaDubbia[1], comSaltaDubbia[2]}));
     colonna->addWidget(frmCommento, 1);
     // Without the comment the controls keep to the top.
     colonna->addStretch();

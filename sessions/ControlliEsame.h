@@ -46,7 +46,10 @@ struct ControlliEsame {
     QCheckBox* chkMarca = nullptr;
     QPushButton* comInfo = nullptr;
     QLabel* labRisp = nullptr;
+    QLabel* labAvviso = nullptr; // a short note: a question added, the time left
+
     std::array<QPushButton*, 3> comSaltaErrata{}; // 1..2
+    std::array<QPushButton*, 3> comSaltaDubbia{}; // 1..2, the review's doubtful answers
     QGroupBox* frmCommento = nullptr;
     QPlainTextEdit* txtCommento = nullptr;
     QTimer* Timer1 = nullptr;

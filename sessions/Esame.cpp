@@ -29,12 +29,15 @@ QString TitoloDomanda(int p, int N) {
 }
 
 QString TestoDaRispondere(int n) {
-    return FormattaNumero(QStringLiteral("####  "), n) + QStringLiteral("Domande a cui rispondere");
+    return FormattaNumero(QStringLiteral("####  "), n) +
+           (n == 1 ? QStringLiteral("Domanda a cui rispondere")
+                   : QStringLiteral("Domande a cui rispondere"));
 }
 
 QString TestoRisposte(int n) {
     return FormattaNumero(QStringLiteral("####  "), n) +
-           QStringLiteral("Domande a cui si è risposto");
+           (n == 1 ? QStringLiteral("Domanda a cui si è risposto")
+                   : QStringLiteral("Domande a cui si è risposto"));
 }
 
 QString TestoLivello(int livello) { return FormattaNumero(QStringLiteral("Livello # "), livello); }
@@ -46,6 +49,20 @@ QString TestoRifGU(int numero) {
 QString TestoTempo(int32_t secondi) {
     secondi = qMax(0, secondi);
     return QStringLiteral("  %1:%2").arg(secondi / 60).arg(secondi % 60, 2, 10, QLatin1Char('0'));
+}
+
+AllarmeTempo GradoTempo(int32_t secondi) {
+    if (secondi <= 60)
+        return AllarmeTempo::Urgente;
+    return secondi <= 300 ? AllarmeTempo::Attenzione : AllarmeTempo::Nessuno;
+}
+
+QString AvvisoTempo(int32_t secondi) {
+    if (secondi > 240 && secondi <= 300)
+        return QStringLiteral("Mancano 5 minuti");
+    if (secondi > 0 && secondi <= 60)
+        return QStringLiteral("Manca 1 minuto");
+    return {};
 }
 
 bool ScattoTempo(int32_t& TempoResiduo, int32_t& TempoTrascorso) {
@@ -89,13 +106,24 @@ std::array<Tinta, 5> TinteRisposte(int16_t scelta, int16_t esatta, bool correzio
     return tinte;
 }
 
+QString SegnoRisposta(int i, int16_t scelta, int16_t esatta, bool correzione) {
+    if (!correzione)
+        return {};
+    if (i == esatta)
+        return i == scelta ? QStringLiteral("✓ La tua risposta: esatta")
+                           : QStringLiteral("✓ Risposta esatta");
+    if (i == scelta)
+        return QStringLiteral("✗ La tua risposta: sbagliata");
+    return {};
+}
+
 QString TestoConferma(int nonRisposte, int16_t TipoStudio) {
     const QString prima = nonRisposte == 1
                               ? QStringLiteral("Non hai risposto ad una domanda!")
                               : QStringLiteral("Non hai risposto a %1 domande!").arg(nonRisposte);
     const QString fine =
         TipoStudio == 1 ? QStringLiteral("la simulazione?") : QStringLiteral("l'esercitazione?");
-    return prima + QStringLiteral("\nVuoi concludere antipicatamente\n") + fine;
+    return prima + QStringLiteral("\nVuoi concludere anticipatamente\n") + fine;
 }
 
 bool Rispondi(Globali& g, int p, int16_t slot) {
@@ -128,9 +156,7 @@ int16_t VaiADomandaGU(Globali& g, int numero) {
     if (trovata == 0)
         return 0;
 
-    const int16_t livello = g.Domande[size_t(trovata)].Livello;
-    ++g.NumDomLiv[size_t(livello)];
-    ++g.NumDomande;
+    // Only this session grows: the configured numbers per level stay as the user set them.
     const int16_t nuova = int16_t(n + 1);
     g.DomEstratte.Ridimensiona(7, nuova);
     const std::array<int16_t, 4> ordine = MescolaRisposte(g.Casuale);
@@ -141,6 +167,8 @@ int16_t VaiADomandaGU(Globali& g, int numero) {
     g.DomEstratte(7, nuova) = 0;
     return nuova;
 }
+
+QString TestoDomandaAggiunta() { return QStringLiteral("Domanda aggiunta alla sessione"); }
 
 int ValoreVaiA(const QString& testo) {
     int valore = 0;

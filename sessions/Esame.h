@@ -23,6 +23,13 @@ QString TestoRifGU(int numero);
 // Remaining time "  45:00": whole minutes, then seconds on two digits.
 QString TestoTempo(int32_t secondi);
 
+// The warnings of a timed session, without a message box: the clock turns to Attenzione under 5
+// minutes and to Urgente under 1 minute; during the minute after each threshold a short line says
+// how much time is left ("Mancano 5 minuti", "Manca 1 minuto"), empty otherwise.
+enum class AllarmeTempo { Nessuno, Attenzione, Urgente };
+AllarmeTempo GradoTempo(int32_t secondi);
+QString AvvisoTempo(int32_t secondi);
+
 // One second of a timed session; true once the time is up.
 bool ScattoTempo(int32_t& TempoResiduo, int32_t& TempoTrascorso);
 
@@ -44,6 +51,10 @@ QString TestoEsito(int16_t scelta, int16_t esatta);
 enum class Tinta { Neutra, Selezionata, Esatta, Errata };
 std::array<Tinta, 5> TinteRisposte(int16_t scelta, int16_t esatta, bool correzione);
 
+// Beside the colour, a corrected answer box starts with a line that needs none: "✓" on the correct
+// answer, "✗" on a wrong choice, and the verdict on the chosen one. Empty otherwise.
+QString SegnoRisposta(int i, int16_t scelta, int16_t esatta, bool correzione);
+
 // The question asked before ending a session with questions left unanswered.
 QString TestoConferma(int nonRisposte, int16_t TipoStudio);
 
@@ -54,9 +65,13 @@ bool Rispondi(Globali& g, int p, int16_t slot);
 void MarcaDomanda(Globali& g, int q, bool marcata);
 
 // The position in the session of the question with G.U. number numero. A question not in the
-// session is appended from the bank with its answers shuffled, and the session and its level
-// each count one more; 0 when the bank has no such question with a level.
+// session is appended from the bank with its answers shuffled: the session grows by one column of
+// DomEstratte, NumDomande and NumDomLiv stay as configured; 0 when the bank has no such question
+// with a level.
 int16_t VaiADomandaGU(Globali& g, int numero);
+
+// The note shown when a question joins the session.
+QString TestoDomandaAggiunta();
 
 // txtVaiA: its number (leading digits; 0 without), and whether a text must be emptied (a value
 // of 0, more than 5 characters, or a value above 10000).

@@ -132,6 +132,14 @@ ProvaUfficiale::Conteggi ProvaUfficiale::ContaStatoRisposte() const {
     return c;
 }
 
+std::vector<int16_t> ProvaUfficiale::Dubbie() const {
+    std::vector<int16_t> dubbie;
+    for (int n = 1; n <= NumDomande(); ++n)
+        if (stato_[size_t(n)] == Certezza::Dubbia)
+            dubbie.push_back(int16_t(n));
+    return dubbie;
+}
+
 void ProvaUfficiale::Registra(int16_t slot, Certezza tipo) {
     stato_[size_t(quesito_)] = tipo;
     g_.DomEstratte(7, quesito_) = slot;

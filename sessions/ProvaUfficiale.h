@@ -73,6 +73,8 @@ public:
     void Termina();
 
     Conteggi ContaStatoRisposte() const;
+    // The questions whose answers stand confirmed as doubtful, in order.
+    std::vector<int16_t> Dubbie() const;
 
     static QString TestoNumQuesito(int n);
     static QString TestoStatoRisposte(const QDateTime& quando);

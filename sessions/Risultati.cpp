@@ -82,6 +82,18 @@ QString TestoConteggio(int n) { return FormattaNumero(QStringLiteral("####"), n)
 
 QString TestoPunteggio(float punti) { return FormattaNumero(QStringLiteral("###### "), punti); }
 
+QString TestoPercentuale(float punti, float massimo) {
+    if (massimo <= 0)
+        return {};
+    return QString::number(double(punti) * 100.0 / double(massimo), 'f', 1).replace(u'.', u',') +
+           QStringLiteral(" %");
+}
+
+QString TestoTempoImpiegato(int32_t secondi) {
+    secondi = qMax(0, secondi);
+    return QStringLiteral("%1:%2").arg(secondi / 60).arg(secondi % 60, 2, 10, QLatin1Char('0'));
+}
+
 EsitiRegistrati EsitiDaAggArchivio(int16_t AggArchivio) {
     return {Cifra(AggArchivio, 1), Cifra(AggArchivio, 10), Cifra(AggArchivio, 100)};
 }

@@ -24,6 +24,12 @@ QString TitoloRisultati(int N);
 QString TestoConteggio(int n);
 QString TestoPunteggio(float punti);
 
+// The score as a percentage of the maximum, one decimal ("87,5 %"); empty without a maximum.
+QString TestoPercentuale(float punti, float massimo);
+
+// The time a timed session took, minutes and seconds ("12:05").
+QString TestoTempoImpiegato(int32_t secondi);
+
 // The outcomes AggArchivio records: its units, tens and hundreds digits.
 struct EsitiRegistrati {
     bool Esatte = false;

@@ -84,7 +84,7 @@ void Sessioni::CalcolaRisultati() {
         risultati_->close();
     if (QMdiSubWindow* cornice = Cornice(esame_); cornice && cornice->isHidden())
         cornice->showMaximized();
-    risultati_ = new frmRisultati(g_, principale_);
+    risultati_ = new frmRisultati(g_, principale_, esame_ ? esame_->TempoImpiegato() : -1);
     risultati_->setAttribute(Qt::WA_DeleteOnClose);
     // The dialog belongs to its session: it goes with the window, archiving nothing, so that it
     // can never count its session again into the next one.

@@ -15,8 +15,10 @@ QPushButton* PulsanteDelTasto(const QKeyEvent& tasto, const ControlliEsame& cont
     case Qt::Key_4:
         return controlli.comRisposta[size_t(tasto.key() - Qt::Key_0)];
     case Qt::Key_PageDown:
+    case Qt::Key_Right:
         return controlli.comAvanti;
     case Qt::Key_PageUp:
+    case Qt::Key_Left:
         return controlli.comIndietro;
     default:
         return nullptr;

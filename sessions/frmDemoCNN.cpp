@@ -2,6 +2,7 @@
 
 #include "core/Globali.h"
 #include "sessions/Esame.h"
+#include "sessions/Orologio.h"
 #include "sessions/PulsanteUfficiale.h"
 #include "sessions/frmDemoCNNUscita.h"
 #include "ui/CarattereQt.h"
@@ -224,11 +225,9 @@ void frmDemoCNN::CreaControlli() {
     labNumRispConDubbio_ = contatore(QStringLiteral("labNumRispConDubbio"));
     labNumRispNonDate_ = contatore(QStringLiteral("labNumRispNonDate"));
     labRispSicure_ = Etichetta(frmTasti_, QStringLiteral("labRispSicure"), QString(), 0);
-    labRispSicure_->setText(QStringLiteral("sicure"));
     labRispConDubbio_ = Etichetta(frmTasti_, QStringLiteral("labRispConDubbio"), QString(), 0);
     labRispConDubbio_->setText(QStringLiteral("con dubbio"));
     labRispNonDate_ = Etichetta(frmTasti_, QStringLiteral("labRispNonDate"), QString(), 0);
-    labRispNonDate_->setText(QStringLiteral("non date"));
     comStatistica_ = PulsanteUfficiale(frmTasti_, QStringLiteral("comStatistica"), QString(),
                                        QStringLiteral("Stato delle risposte"));
     comStatistica_->raise();
@@ -391,6 +390,9 @@ void frmDemoCNN::ContaStatoRisposte() {
     labNumRispSicure_->setText(QString::number(c.sicure));
     labNumRispConDubbio_->setText(QString::number(c.conDubbio));
     labNumRispNonDate_->setText(QString::number(c.nonDate));
+    labRispSicure_->setText(c.sicure == 1 ? QStringLiteral("sicura") : QStringLiteral("sicure"));
+    labRispNonDate_->setText(c.nonDate == 1 ? QStringLiteral("non data")
+                                            : QStringLiteral("non date"));
 }
 
 void frmDemoCNN::Visualizza() {
@@ -446,6 +448,11 @@ void frmDemoCNN::Termina() {
 void frmDemoCNN::Timer1Scatto() {
     const bool scaduto = prova_.Tick();
     labTempo_->setText(TestoTempo(prova_.TempoResiduo()));
+    // The warnings never stop the test: the clock's colour and a line in its bar.
+    ColoraOrologio(labTempo_, GradoTempo(prova_.TempoResiduo()));
+    const QString avviso = AvvisoTempo(prova_.TempoResiduo());
+    prbTemp_->setFormat(avviso);
+    prbTemp_->setTextVisible(!avviso.isEmpty());
     prbTemp_->setValue(std::min(prova_.TempoTrascorso(), prbTemp_->maximum()));
     if (!scaduto)
         return;

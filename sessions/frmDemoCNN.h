@@ -32,6 +32,9 @@ public:
     // Timer1: one second of the clock; at time up the warning, then the window closes.
     void Timer1Scatto();
 
+    // What the test leaves for its review.
+    const ProvaUfficiale& Prova() const { return prova_; }
+
 public slots:
     // Esc and the window manager's close do not leave the test.
     void reject() override;

@@ -5,6 +5,7 @@
 #include "core/Globali.h"
 #include "core/Interazione.h"
 #include "sessions/Esame.h"
+#include "sessions/Orologio.h"
 #include "sessions/Risultati.h"
 #include "sessions/TastiEsame.h"
 #include "ui/CarattereQt.h"
@@ -26,12 +27,23 @@
 
 namespace {
 
+QString TestoMostraPunteggio() { return QStringLiteral("Mostra &punteggio"); }
+
 QIcon Immagine(int indice) { return QIcon(QStringLiteral(":/imglNum/%1.svg").arg(indice)); }
 
 void Sfondo(QWidget* w, const QColor& colore) {
     QPalette p = w->palette();
     p.setColor(QPalette::Base, colore);
+    p.setColor(QPalette::Text, Qt::black);
     w->setPalette(p);
+}
+
+// The configured colours may be full green or red: on screen they become a light tint of
+// themselves, so black text stays readable. The stored settings keep them as chosen.
+QColor Tenue(const QColor& c) {
+    constexpr int parte = 45; // percent of the colour, the rest white
+    const auto mescola = [](int v) { return (v * parte + 255 * (100 - parte)) / 100; };
+    return QColor(mescola(c.red()), mescola(c.green()), mescola(c.blue()));
 }
 
 } // namespace
@@ -58,6 +70,7 @@ frmEsame::frmEsame(Globali& g, FinestraPrincipale& principale, Uso uso)
     // Every control passes its keys here first; only the two boxes the user types in keep theirs.
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);
+    installEventFilter(this);
 }
 
 void frmEsame::Collega() {
@@ -79,10 +92,18 @@ void frmEsame::Collega() {
     connect(comInfo, &QPushButton::clicked, this, &frmEsame::Info);
     connect(comSaltaErrata[1], &QPushButton::clicked, this, &frmEsame::ErrataPrecedente);
     connect(comSaltaErrata[2], &QPushButton::clicked, this, &frmEsame::ErrataSuccessiva);
+    connect(comSaltaDubbia[1], &QPushButton::clicked, this, &frmEsame::DubbiaPrecedente);
+    connect(comSaltaDubbia[2], &QPushButton::clicked, this, &frmEsame::DubbiaSuccessiva);
     connect(txtCommento, &QPlainTextEdit::textChanged, this, &frmEsame::CommentoCambiato);
 }
 
 int16_t frmEsame::NumDomande() const { return DomandeSessione(g_); }
+
+int32_t frmEsame::TempoImpiegato() const {
+    if (uso_ == Uso::Revisione)
+        return tempoUfficiale_;
+    return uso_ == Uso::Simulazione && iniziata_ && g_.TempoEsame > 0 ? TempoTrascorso : -1;
+}
 
 // Steps shared by every use of the window.
 void frmEsame::Apri() {
@@ -144,7 +165,7 @@ void frmEsame::ApriSimulazione() {
 void frmEsame::ApriRevisione() {
     AbilitaRisposte(false);
     setWindowTitle(QStringLiteral("Risultati simulazione esame ufficiale"));
-    comFine->setText(QStringLiteral("Mostra punteggio"));
+    comFine->setText(TestoMostraPunteggio());
     comFine->show();
     comEsci->show();
     g_.TipoStudio = 0;
@@ -164,7 +185,7 @@ void frmEsame::MostraDomanda(int16_t p, bool correzione) {
     const Domanda& d = g_.Domande[size_t(q)];
     txtDom->setPlainText(d.Testo);
     for (int j = 1; j <= 4; ++j)
-        txtRisp[size_t(g_.DomEstratte(1 + j, p))]->setPlainText(d.Risp[size_t(j)]);
+        testoRisp_[size_t(g_.DomEstratte(1 + j, p))] = d.Risp[size_t(j)];
 
     domandaMostrata_ = q;
     txtCommento->setPlainText(
@@ -192,6 +213,7 @@ void frmEsame::Colora(int16_t scelta, int16_t esatta, bool correzione) {
     const std::array<Tinta, 5> tinte = TinteRisposte(scelta, esatta, correzione);
     for (int i = 1; i <= 4; ++i) {
         Colore c = g_.ColoreNeutro;
+        const bool tenue = tinte[size_t(i)] != Tinta::Neutra;
         switch (tinte[size_t(i)]) {
         case Tinta::Neutra:
             break;
@@ -205,7 +227,11 @@ void frmEsame::Colora(int16_t scelta, int16_t esatta, bool correzione) {
             c = g_.ColoreErrata;
             break;
         }
-        Sfondo(txtRisp[size_t(i)], DaColore(c, palette()));
+        const QColor colore = DaColore(c, palette());
+        Sfondo(txtRisp[size_t(i)], tenue ? Tenue(colore) : colore);
+        const QString segno = SegnoRisposta(i, scelta, esatta, correzione);
+        txtRisp[size_t(i)]->setPlainText(segno.isEmpty() ? testoRisp_[size_t(i)]
+                                                         : segno + u'\n' + testoRisp_[size_t(i)]);
         comRisposta[size_t(i)]->setIcon(Immagine(i == scelta ? i + 4 : i));
     }
 }
@@ -220,6 +246,8 @@ void frmEsame::AggiornaNavigazione() {
     comIndietro->setEnabled(nav_.IndietroAbilitato);
     comSaltaErrata[1]->setEnabled(nav_.PrecAbilitato);
     comSaltaErrata[2]->setEnabled(nav_.SuccAbilitato);
+    comSaltaDubbia[1]->setEnabled(navDubbie_.PrecAbilitato);
+    comSaltaDubbia[2]->setEnabled(navDubbie_.SuccAbilitato);
 }
 
 void frmEsame::AbilitaRisposte(bool si) {
@@ -231,6 +259,17 @@ void frmEsame::MostraSaltaErrate() {
     comSaltaErrata[1]->show();
     comSaltaErrata[2]->show();
     nav_.MostraErrate(g_.Errate);
+    AggiornaNavigazione();
+}
+
+void frmEsame::ImpostaProvaUfficiale(int32_t secondi, const std::vector<int16_t>& dubbie) {
+    tempoUfficiale_ = secondi;
+    dubbie_.assign(1, int16_t(dubbie.size()));
+    dubbie_.insert(dubbie_.end(), dubbie.begin(), dubbie.end());
+    navDubbie_ = Navigazione{};
+    navDubbie_.Apri(NumDomande());
+    navDubbie_.MostraErrate(dubbie_);
+    Visibili({comSaltaDubbia[1], comSaltaDubbia[2]}, uso_ == Uso::Revisione);
     AggiornaNavigazione();
 }
 
@@ -258,6 +297,8 @@ void frmEsame::Risposta(int i) {
 
 // After a move: the question at the new position, with its correction once the session is over.
 void frmEsame::Spostati() {
+    // A note belongs to the question it came with; the clock's warning comes back at its tick.
+    Avviso(QString());
     AggiornaNavigazione();
     labRisp->clear();
     labRisp->setVisible(Revisione);
@@ -285,6 +326,7 @@ void frmEsame::VaiAViciniSuperiore() { VaiANumero(g_.DomEstratte(1, nav_.DomCorr
 
 void frmEsame::VaiANumero(int numero) {
     SalvaCommento();
+    const int16_t prima = NumDomande();
     const int16_t p = VaiADomandaGU(g_, numero);
     if (p == 0) {
         ui_.Messaggio(QStringLiteral("Domanda non disponibile in archivio!"),
@@ -294,6 +336,13 @@ void frmEsame::VaiANumero(int numero) {
     nav_.VaiA(p, NumDomande());
     Spostati();
     AggiornaPannelli();
+    if (p > prima)
+        Avviso(TestoDomandaAggiunta());
+}
+
+void frmEsame::Avviso(const QString& testo) {
+    labAvviso->setText(testo);
+    labAvviso->setVisible(!testo.isEmpty());
 }
 
 void frmEsame::ErrataPrecedente() {
@@ -305,6 +354,20 @@ void frmEsame::ErrataPrecedente() {
 void frmEsame::ErrataSuccessiva() {
     SalvaCommento();
     nav_.ErrataSuccessiva(g_.Errate);
+    Spostati();
+}
+
+void frmEsame::DubbiaPrecedente() {
+    SalvaCommento();
+    navDubbie_.ErrataPrecedente(dubbie_);
+    nav_.VaiA(navDubbie_.DomCorrente, NumDomande());
+    Spostati();
+}
+
+void frmEsame::DubbiaSuccessiva() {
+    SalvaCommento();
+    navDubbie_.ErrataSuccessiva(dubbie_);
+    nav_.VaiA(navDubbie_.DomCorrente, NumDomande());
     Spostati();
 }
 
@@ -344,6 +407,7 @@ void frmEsame::CorrezioneTotale() {
     if (g_.RisDaArchiviare == -1 && NumRisposte != NumDomande() && !Conferma())
         return;
     Visibili({comCorrTot, comVaiA, comAIRifGU[1], comAIRifGU[2], comCorreggi, txtVaiA}, false);
+    comEsci->show();
     Correzione(true);
     g_.SessioneConclusa = -1;
 }
@@ -358,8 +422,9 @@ void frmEsame::Fine() {
             return;
     }
     SalvaCommento();
-    comFine->setText(QStringLiteral("Mostra punteggio"));
+    comFine->setText(TestoMostraPunteggio());
     frmCommento->show();
+    comEsci->show();
     Visibili({prbTemp, comCorreggi, comCorrTot}, false);
     // A practice ended by closing takes no more questions, as after its total correction.
     if (uso_ == Uso::Esercitazione)
@@ -376,6 +441,8 @@ void frmEsame::Timer1_Timer() {
         return;
     const bool scaduto = ScattoTempo(TempoResiduo, TempoTrascorso);
     labTempo->setText(TestoTempo(TempoResiduo));
+    ColoraOrologio(labTempo, GradoTempo(TempoResiduo));
+    Avviso(AvvisoTempo(TempoResiduo));
     prbTemp->setValue(qMin(TempoTrascorso, int32_t(prbTemp->maximum())));
     if (scaduto)
         TempoScaduto();
@@ -391,7 +458,7 @@ void frmEsame::TempoScaduto() {
     SalvaCommento();
     frmCommento->show();
     comEsci->show();
-    comFine->setText(QStringLiteral("Mostra punteggio"));
+    comFine->setText(TestoMostraPunteggio());
     Visibili({prbTemp, comCorreggi, comCorrTot}, false);
     Correzione(false);
     SalvaAutomatico();
@@ -439,6 +506,9 @@ void frmEsame::closeEvent(QCloseEvent* evento) {
     if (nonIniziata) {
         g_.SessioneConclusa = -1;
         g_.RisDaArchiviare = 0;
+    } else if (g_.RisDaArchiviare == -1 && g_.SessioneConclusa == -1) {
+        // Already ended and scored: nothing to ask again, its results go in as shown.
+        ArchiviaRisultati(g_, ui_);
     } else if (g_.RisDaArchiviare == -1) {
         Fine();
     }
@@ -503,6 +573,11 @@ void frmEsame::SalvaCommento() {
 bool frmEsame::eventFilter(QObject* oggetto, QEvent* evento) {
     if (oggetto == fraRisp && evento->type() == QEvent::Resize)
         PosizionaRisposte(*this);
+    // A click on the text of an answer chooses it, as its number button does.
+    if (evento->type() == QEvent::MouseButtonRelease)
+        for (int i = 1; i <= 4; ++i)
+            if (oggetto == txtRisp[size_t(i)]->viewport() && comRisposta[size_t(i)]->isEnabled())
+                comRisposta[size_t(i)]->click();
     const bool scrittura = oggetto == txtCommento || oggetto == txtVaiA;
     if (scrittura && (evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut)) {
         const bool fuoco = evento->type() == QEvent::FocusIn;
@@ -512,9 +587,24 @@ bool frmEsame::eventFilter(QObject* oggetto, QEvent* evento) {
             SalvaCommento();
         }
     }
+    // Ctrl+W closes the session window wherever the focus is. The child window's own menu holds
+    // the same key on some platforms: claimed first, so that it is never ambiguous.
+    const bool unTasto =
+        evento->type() == QEvent::KeyPress || evento->type() == QEvent::ShortcutOverride;
+    if (unTasto && static_cast<const QKeyEvent*>(evento)->keyCombination() ==
+                       QKeyCombination(Qt::ControlModifier, Qt::Key_W)) {
+        evento->accept();
+        if (evento->type() == QEvent::KeyPress)
+            Esci();
+        return true;
+    }
     if (evento->type() != QEvent::KeyPress)
         return QWidget::eventFilter(oggetto, evento);
     const auto& tasto = static_cast<const QKeyEvent&>(*evento);
+    if (oggetto == txtVaiA && (tasto.key() == Qt::Key_Return || tasto.key() == Qt::Key_Enter)) {
+        comVaiA->click();
+        return true;
+    }
     if (oggetto == txtVaiA)
         return ScartaTastoVaiA(tasto, txtVaiA->text());
     if (scrittura)

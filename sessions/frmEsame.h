@@ -3,10 +3,14 @@
 #include "sessions/ControlliEsame.h"
 #include "sessions/Navigazione.h"
 
+#include <QString>
 #include <QWidget>
+#include <array>
 #include <cstdint>
+#include <vector>
 
 class Interazione;
+
 class FinestraPrincipale;
 struct Globali;
 
@@ -27,6 +31,13 @@ public:
 
     // One second of the standard simulation's clock.
     void Timer1_Timer();
+
+    // The seconds the timed session took so far; negative for a session without clock.
+    int32_t TempoImpiegato() const;
+
+    // The review learns from the official-style simulation the time it took and the positions
+    // whose answers were confirmed as doubtful, in order; they are kept here, in memory only.
+    void ImpostaProvaUfficiale(int32_t secondi, const std::vector<int16_t>& dubbie);
 
 signals:
     // The session is to be scored and its results shown.
@@ -68,8 +79,11 @@ private:
     void VaiAVicinoInferiore();
     void VaiAViciniSuperiore();
     void VaiANumero(int numero);
+    void Avviso(const QString& testo);
     void ErrataPrecedente();
     void ErrataSuccessiva();
+    void DubbiaPrecedente();
+    void DubbiaSuccessiva();
     void Marca(bool marcata);
     void Inizio();
     void Correggi();
@@ -90,7 +104,11 @@ private:
     int32_t TempoTrascorso = 0;
     bool RispAbilitate = true;
     bool Revisione = false;
-    bool iniziata_ = false;   // a standard simulation after "&Inizio"
-    bool chiusa_ = false;     // the closing was accepted once
-    int domandaMostrata_ = 0; // bank position whose comment txtCommento holds
+    bool iniziata_ = false; // a standard simulation after "&Inizio"
+    bool chiusa_ = false;   // the closing was accepted once
+    int32_t tempoUfficiale_ = -1;
+    std::vector<int16_t> dubbie_{0};   // as Errate: the count, then the positions
+    Navigazione navDubbie_;            // where the review stands among them
+    int domandaMostrata_ = 0;          // bank position whose comment txtCommento holds
+    std::array<QString, 5> testoRisp_; // 1..4: the answers shown, without their marks
 };

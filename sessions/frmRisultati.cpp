@@ -13,8 +13,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <utility>
 
-frmRisultati::frmRisultati(Globali& g, FinestraPrincipale& principale)
+frmRisultati::frmRisultati(Globali& g, FinestraPrincipale& principale, int32_t TempoImpiegato)
     : QDialog(&principale, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       g_(g), principale_(principale), ui_(principale.Ui()) {
@@ -38,6 +39,8 @@ frmRisultati::frmRisultati(Globali& g, FinestraPrincipale& principale)
     etichetta(6, "Errate", 3, 0);
     etichetta(8, "Punteggio", 4, 0);
     etichetta(9, "su", 4, 3);
+    etichetta(10, "Percentuale", 5, 0);
+    etichetta(11, "Tempo impiegato", 6, 0);
 
     QFont cifre = font();
     cifre.setFamily(QStringLiteral("Liberation Mono"));
@@ -57,6 +60,14 @@ frmRisultati::frmRisultati(Globali& g, FinestraPrincipale& principale)
     griglia->addWidget(labRis[13], 4, 1, 1, 2);
     griglia->addWidget(labRis[14], 4, 4);
     griglia->setRowMinimumHeight(4, griglia->rowMinimumHeight(3));
+    for (const auto& [nome, riga] : {std::pair{"labPercentuale", 5}, {"labTempoImpiegato", 6}}) {
+        auto* label = new QLabel(this);
+        label->setObjectName(QString::fromUtf8(nome));
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        label->setFont(cifre);
+        griglia->addWidget(label, riga, 1, 1, 2);
+    }
     QFont grassetto = labRis[13]->font();
     grassetto.setBold(true);
     labRis[13]->setFont(grassetto);
@@ -100,7 +111,17 @@ frmRisultati::frmRisultati(Globali& g, FinestraPrincipale& principale)
     chkTipArch[2]->setChecked(esiti.Mancate);
     chkTipArch[3]->setChecked(esiti.Errate);
 
-    labRis[13]->setText(TestoPunteggio(PunteggioSessione(g_)));
+    const float punti = PunteggioSessione(g_);
+    labRis[13]->setText(TestoPunteggio(punti));
+    findChild<QLabel*>(QStringLiteral("labPercentuale"))
+        ->setText(TestoPercentuale(punti, g_.PunteggioMax));
+    // A session without clock has no time to show.
+    if (TempoImpiegato >= 0)
+        findChild<QLabel*>(QStringLiteral("labTempoImpiegato"))
+            ->setText(TestoTempoImpiegato(TempoImpiegato));
+    else
+        for (const char* nome : {"Label1(11)", "labTempoImpiegato"})
+            findChild<QLabel*>(QString::fromUtf8(nome))->hide();
     setWindowTitle(TitoloRisultati(DomandeSessione(g_)));
     for (int o = 1; o <= 3; ++o)
         for (int l = 1; l <= 4; ++l)

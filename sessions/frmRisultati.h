@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <array>
+#include <cstdint>
 
 class FinestraPrincipale;
 class Interazione;
@@ -17,7 +18,8 @@ class frmRisultati : public QDialog {
     Q_OBJECT
 
 public:
-    frmRisultati(Globali& g, FinestraPrincipale& principale);
+    // TempoImpiegato: the seconds a timed session took, negative for a session without clock.
+    frmRisultati(Globali& g, FinestraPrincipale& principale, int32_t TempoImpiegato = -1);
 
 private:
     void Ok();

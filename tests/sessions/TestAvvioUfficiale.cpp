@@ -10,6 +10,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QGroupBox>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -116,6 +118,13 @@ void TestAvvioUfficiale::uscitaConfermata() {
     QVERIFY(s.Risultati());
     QVERIFY(s.Risultati()->isVisible());
     QVERIFY(!principale.findChild<QAction*>("mnuFileApriArchivio")->isEnabled());
+
+    // The doubtful confirmation reaches the review, and the results show the time taken.
+    QCOMPARE(s.Risultati()->findChild<QLabel*>("labTempoImpiegato")->text(), "0:00");
+    auto* dubbia = s.Finestra()->findChild<QPushButton*>("comSaltaDubbia(2)");
+    QVERIFY(dubbia->isVisible() && dubbia->isEnabled());
+    dubbia->click();
+    QCOMPARE(s.Finestra()->findChild<QGroupBox*>("fraDom")->title(), "Domanda N°     2   su 45");
 }
 
 void TestAvvioUfficiale::tempoScadutoESalvataggio_data() {

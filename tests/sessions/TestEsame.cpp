@@ -35,6 +35,8 @@ class TestEsame : public QObject {
 private slots:
     void testi_data();
     void testi();
+    void allarmeTempo_data();
+    void allarmeTempo();
     void vaiADomandaGU_data();
     void vaiADomandaGU();
     void svuotaVaiA_data();
@@ -53,6 +55,8 @@ void TestEsame::testi_data() {
     QTest::newRow("titolo all'apertura") << TitoloApertura(45) << "Domanda N°     1 su 45";
     QTest::newRow("da rispondere") << TestoDaRispondere(45) << "   45  Domande a cui rispondere";
     QTest::newRow("risposte") << TestoRisposte(0) << "    0  Domande a cui si è risposto";
+    QTest::newRow("una risposta") << TestoRisposte(1) << "    1  Domanda a cui si è risposto";
+    QTest::newRow("una da rispondere") << TestoDaRispondere(1) << "    1  Domanda a cui rispondere";
     QTest::newRow("livello") << TestoLivello(2) << "Livello  2 ";
     QTest::newRow("G.U.") << TestoRifGU(123) << "Rif. G.U. 000123 ";
     QTest::newRow("tempo") << TestoTempo(2700) << "  45:00";
@@ -67,10 +71,10 @@ void TestEsame::testi_data() {
     QTest::newRow("sbagliata") << TestoEsito(3, 2) << "Risposta sbagliata";
     QTest::newRow("conferma, una domanda")
         << TestoConferma(1, 1)
-        << "Non hai risposto ad una domanda!\nVuoi concludere antipicatamente\nla simulazione?";
+        << "Non hai risposto ad una domanda!\nVuoi concludere anticipatamente\nla simulazione?";
     QTest::newRow("conferma, esercitazione")
         << TestoConferma(7, 0)
-        << "Non hai risposto a 7 domande!\nVuoi concludere antipicatamente\nl'esercitazione?";
+        << "Non hai risposto a 7 domande!\nVuoi concludere anticipatamente\nl'esercitazione?";
 }
 
 void TestEsame::testi() {
@@ -79,24 +83,44 @@ void TestEsame::testi() {
     QCOMPARE(testo, atteso);
 }
 
+void TestEsame::allarmeTempo_data() {
+    QTest::addColumn<int>("secondi");
+    QTest::addColumn<int>("grado"); // 0 none, 1 attention, 2 urgent
+    QTest::addColumn<QString>("avviso");
+    QTest::newRow("oltre 5 minuti") << 301 << 0 << "";
+    QTest::newRow("5 minuti") << 300 << 1 << "Mancano 5 minuti";
+    QTest::newRow("fine del primo avviso") << 241 << 1 << "Mancano 5 minuti";
+    QTest::newRow("fra i due avvisi") << 240 << 1 << "";
+    QTest::newRow("1 minuto") << 60 << 2 << "Manca 1 minuto";
+    QTest::newRow("ultimo secondo") << 1 << 2 << "Manca 1 minuto";
+    QTest::newRow("scaduto") << 0 << 2 << "";
+}
+
+void TestEsame::allarmeTempo() {
+    QFETCH(int, secondi);
+    QFETCH(int, grado);
+    QFETCH(QString, avviso);
+    QCOMPARE(int(GradoTempo(secondi)), grado);
+    QCOMPARE(AvvisoTempo(secondi), avviso);
+}
+
 void TestEsame::vaiADomandaGU_data() {
     QTest::addColumn<int>("numero");
     QTest::addColumn<int>("posizione");
-    QTest::addColumn<int>("domande"); // NumDomande and columns after
-    QTest::addColumn<QList<int>>("perLivello");
-    QTest::newRow("già nella sessione") << 3 << 3 << 4 << QList<int>{2, 1, 1};
-    QTest::newRow("aggiunta dalla banca") << 8 << 5 << 5 << QList<int>{2, 2, 1};
-    QTest::newRow("domanda senza livello") << 7 << 0 << 4 << QList<int>{2, 1, 1};
-    QTest::newRow("oltre la banca") << 11 << 0 << 4 << QList<int>{2, 1, 1};
-    QTest::newRow("zero") << 0 << 0 << 4 << QList<int>{2, 1, 1};
+    QTest::addColumn<int>("domande"); // columns of DomEstratte after
+    QTest::newRow("già nella sessione") << 3 << 3 << 4;
+    QTest::newRow("aggiunta dalla banca") << 8 << 5 << 5;
+    QTest::newRow("domanda senza livello") << 7 << 0 << 4;
+    QTest::newRow("oltre la banca") << 11 << 0 << 4;
+    QTest::newRow("zero") << 0 << 0 << 4;
 }
 
-// A session of questions 1..4 on a bank of 10, question 7 without level.
+// A session of questions 1..4 on a bank of 10, question 7 without level. The configured numbers
+// never change: an added question belongs to this session only.
 void TestEsame::vaiADomandaGU() {
     QFETCH(int, numero);
     QFETCH(int, posizione);
     QFETCH(int, domande);
-    QFETCH(QList<int>, perLivello);
     CartellaProva c;
     Globali& g = c.g;
     Banca(g, 10, 4);
@@ -104,9 +128,9 @@ void TestEsame::vaiADomandaGU() {
     const Tabella<int16_t> prima = g.DomEstratte;
 
     QCOMPARE(VaiADomandaGU(g, numero), posizione);
-    QCOMPARE(g.NumDomande, domande);
+    QCOMPARE(g.NumDomande, 4);
     QCOMPARE(g.DomEstratte.UltimaColonna(), domande);
-    QCOMPARE((QList<int>{g.NumDomLiv[1], g.NumDomLiv[2], g.NumDomLiv[3]}), perLivello);
+    QCOMPARE((QList<int>{g.NumDomLiv[1], g.NumDomLiv[2], g.NumDomLiv[3]}), (QList<int>{2, 1, 1}));
     for (int k = 1; k <= 4; ++k)
         for (int r = 1; r <= 7; ++r)
             QCOMPARE(g.DomEstratte(r, k), prima(r, k));
@@ -149,22 +173,33 @@ void TestEsame::tinte_data() {
     QTest::addColumn<int>("scelta");
     QTest::addColumn<bool>("correzione");
     QTest::addColumn<QString>("attese"); // slots 1..4 with the correct answer in slot 2
-    QTest::newRow("nessuna scelta") << 0 << false << "NNNN";
-    QTest::newRow("scelta") << 3 << false << "NNSN";
-    QTest::newRow("correzione senza risposta") << 0 << true << "NENN";
-    QTest::newRow("correzione di una esatta") << 2 << true << "NENN";
-    QTest::newRow("correzione di una errata") << 4 << true << "NENX";
+    QTest::addColumn<QStringList>("segni");
+    const QStringList nessuno{"", "", "", ""};
+    QTest::newRow("nessuna scelta") << 0 << false << "NNNN" << nessuno;
+    QTest::newRow("scelta") << 3 << false << "NNSN" << nessuno;
+    QTest::newRow("correzione senza risposta")
+        << 0 << true << "NENN" << QStringList{"", "✓ Risposta esatta", "", ""};
+    QTest::newRow("correzione di una esatta")
+        << 2 << true << "NENN" << QStringList{"", "✓ La tua risposta: esatta", "", ""};
+    QTest::newRow("correzione di una errata")
+        << 4 << true << "NENX"
+        << QStringList{"", "✓ Risposta esatta", "", "✗ La tua risposta: sbagliata"};
 }
 
 void TestEsame::tinte() {
     QFETCH(int, scelta);
     QFETCH(bool, correzione);
     QFETCH(QString, attese);
+    QFETCH(QStringList, segni);
     const auto tinte = TinteRisposte(int16_t(scelta), 2, correzione);
     QString lettere;
-    for (int i = 1; i <= 4; ++i)
+    QStringList righe;
+    for (int i = 1; i <= 4; ++i) {
         lettere += QStringLiteral("NSEX").at(int(tinte[size_t(i)]));
+        righe << SegnoRisposta(i, int16_t(scelta), 2, correzione);
+    }
     QCOMPARE(lettere, attese);
+    QCOMPARE(righe, segni);
 }
 
 void TestEsame::saltaErrate_data() {

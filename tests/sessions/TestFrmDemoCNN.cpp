@@ -113,6 +113,7 @@ private slots:
     void pannelloStato();
     void orologioDallaPrimaVisualizzazione();
     void tempoScaduto();
+    void avvisiDiTempo();
     void tempoScadutoConUscitaAperta();
     void uscitaInDuePassi();
     void tasti();
@@ -334,6 +335,29 @@ void TestFrmDemoCNN::tempoScaduto() {
     QCOMPARE(c_->g.DomEstratte(7, 1), 0);
     w_->Timer1Scatto();
     QCOMPARE(ui_.messaggi.size(), 1);
+}
+
+// At 5 minutes and at 1 minute left the clock changes colour and its bar says so; no message.
+void TestFrmDemoCNN::avvisiDiTempo() {
+    Apri();
+    c_->g.TempoEsame = 302;
+    w_ = std::make_unique<frmDemoCNN>(c_->g, ui_);
+    w_->show();
+    Clic("comVisualizzaQuesito");
+    auto* barra = Trova<QProgressBar>("prbTemp");
+    const QColor normale = Trova<QLabel>("labTempo")->palette().color(QPalette::WindowText);
+    w_->Timer1Scatto();
+    QVERIFY(!barra->isTextVisible());
+    w_->Timer1Scatto();
+    QVERIFY(barra->isTextVisible());
+    QCOMPARE(barra->text(), "Mancano 5 minuti");
+    const QColor attenzione = Trova<QLabel>("labTempo")->palette().color(QPalette::WindowText);
+    QVERIFY(attenzione != normale);
+    for (int i = 0; i < 300 && Testo("labTempo") != "  1:00"; ++i)
+        w_->Timer1Scatto();
+    QCOMPARE(barra->text(), "Manca 1 minuto");
+    QVERIFY(Trova<QLabel>("labTempo")->palette().color(QPalette::WindowText) != attenzione);
+    QVERIFY(ui_.messaggi.isEmpty());
 }
 
 // The clock keeps running behind the exit dialog and time up closes both.

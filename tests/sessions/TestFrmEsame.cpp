@@ -8,6 +8,7 @@
 #include "selection/Estrazione.h"
 #include "selection/Pool.h"
 #include "sessions/Esame.h"
+#include "sessions/Risultati.h"
 #include "sessions/Sessioni.h"
 
 #include <QApplication>
@@ -119,6 +120,9 @@ private slots:
     void tempoScadutoChiudeLaConfermaAperta();
     void vaiADomanda();
     void tasti();
+    void tastiEClic();
+    void tastiDiAccesso();
+    void avvisiDiTempo();
     void commentoEMarca();
     void revisioneDellaSimulazioneUfficiale();
     void sessioneVuota();
@@ -152,6 +156,19 @@ void TestFrmEsame::esercitazioneCompleta() {
             p.Trova("comCorreggi")->click();
             QCOMPARE(p.Trova<QLabel>("labRisp")->text(), "Risposta sbagliata");
             QVERIFY(p.Trova<QLabel>("labRisp")->isVisible());
+            // The correction reads without colours; the tints keep black text readable.
+            const auto box = [&p](int i) {
+                return p.Trova<QPlainTextEdit>(QStringLiteral("txtRisp(%1)").arg(i));
+            };
+            QVERIFY(
+                box(p.Sbagliata(k))->toPlainText().startsWith("✗ La tua risposta: sbagliata\n"));
+            QVERIFY(box(p.Esatta(k))->toPlainText().startsWith("✓ Risposta esatta\n"));
+            const QColor verde = box(p.Esatta(k))->palette().color(QPalette::Base);
+            QVERIFY(qMin(verde.red(), qMin(verde.green(), verde.blue())) >= 128);
+            QCOMPARE(box(p.Esatta(k))->palette().color(QPalette::Text), QColor(Qt::black));
+            p.Risp(p.Esatta(k))->click(); // a new choice drops the marks
+            QVERIFY(!box(p.Esatta(k))->toPlainText().startsWith("✓"));
+            p.Risp(p.Sbagliata(k))->click();
         }
     }
     QVERIFY(!p.Trova("comAvanti")->isEnabled());
@@ -161,7 +178,7 @@ void TestFrmEsame::esercitazioneCompleta() {
     p.ui.risposte = {Risposta::Si};
     p.Trova("comCorrTot")->click();
     QCOMPARE(p.Testi(), QStringList{"Non hai risposto a 2 domande!\nVuoi concludere "
-                                    "antipicatamente\nl'esercitazione?"});
+                                    "anticipatamente\nl'esercitazione?"});
     QCOMPARE(p.ui.messaggi[0].pulsanti, Interazione::Pulsanti::SiNo);
     QVERIFY(p.s->Risultati() && p.s->Risultati()->isVisible());
     QCOMPARE(p.s->Risultati()->windowTitle(), "Risposte alle 45 domande");
@@ -173,11 +190,12 @@ void TestFrmEsame::esercitazioneCompleta() {
     QCOMPARE(p.Titolo(), "Domanda N°     9   su 45");
     QCOMPARE(p.Trova<QLabel>("labRisp")->text(), "Risposta sbagliata");
 
-    // Not yet archived: closing asks again, scores again and stays open.
-    p.ui.risposte = {Risposta::Si};
-    QVERIFY(!p.Chiudi());
-    QCOMPARE(p.ui.messaggi.size(), 2);
-    QVERIFY(p.s->Risultati()->isVisible());
+    QVERIFY(p.Trova("comEsci")->isVisible());
+    auto* risultati = p.s->Risultati();
+    QCOMPARE(risultati->findChild<QLabel*>("labPercentuale")->text(),
+             TestoPercentuale(PunteggioSessione(p.g), p.g.PunteggioMax));
+    QVERIFY(risultati->findChild<QLabel*>("labPercentuale")->isVisible());
+    QVERIFY(!risultati->findChild<QLabel*>("labTempoImpiegato")->isVisible());
     QCOMPARE(p.g.RisArchivio(4, 1), 0);
 
     p.s->Risultati()->findChild<QPushButton*>("comOk")->click();
@@ -245,7 +263,8 @@ void TestFrmEsame::simulazioneStandardFinoAlTempoScaduto() {
     QCOMPARE((QStringList{p.Ris(4), p.Ris(8), p.Ris(12)}),
              (QStringList{"    1", "   43", "    1"}));
     QVERIFY(p.Trova("comEsci")->isVisible() && p.Trova("comFine")->isVisible());
-    QCOMPARE(p.Trova("comFine")->text(), "Mostra punteggio");
+    QCOMPARE(p.Trova("comFine")->text(), "Mostra &punteggio");
+    QCOMPARE(p.s->Risultati()->findChild<QLabel*>("labTempoImpiegato")->text(), "0:03");
     QVERIFY(!p.Risp(2)->isEnabled());
     QCOMPARE(p.g.SessioneConclusa, -1);
     QCOMPARE(p.ui.attese,
@@ -307,7 +326,9 @@ void TestFrmEsame::chiusura_data() {
     QTest::newRow("simulazione in corso, Sì") << true << "I" << si << false << 1 << true;
     QTest::newRow("esercitazione in corso, No") << false << "" << no << false << 1 << false;
     QTest::newRow("esercitazione in corso, Sì") << false << "" << si << false << 1 << true;
-    QTest::newRow("risultati non confermati") << false << "TX" << si << false << 1 << true;
+    QTest::newRow("risultati non confermati") << false << "TX" << no << true << 0 << false;
+    QTest::newRow("simulazione finita, risultati chiusi")
+        << true << "IFX" << no << true << 0 << false;
     QTest::newRow("risultati confermati") << false << "TO" << no << true << 0 << false;
     QTest::newRow("simulazione archiviata") << true << "IFO" << no << true << 0 << false;
 }
@@ -345,8 +366,10 @@ void TestFrmEsame::chiusura() {
     if (!chiusa)
         return;
     QVERIFY(!p.s->Finestra());
-    // A simulation never started records nothing; the others record every question.
-    const bool registrata = azioni.contains(u'O');
+    // A simulation never started records nothing; an ended session records every question and
+    // its results once, confirmed or not.
+    const bool registrata = !azioni.isEmpty();
+    QCOMPARE(p.g.RisArchivio(4, 2), registrata ? 45 : 0);
     for (int k = 1; k <= 45; ++k) {
         QCOMPARE(p.g.StatoDomande(p.Q(k), 1), registrata ? 2 : 0);
         QCOMPARE(p.g.Frequenze(p.Q(k), 2), registrata ? 1 : 0);
@@ -425,11 +448,21 @@ void TestFrmEsame::vaiADomanda() {
     while (estratte.contains(fuori))
         ++fuori;
     const int livello = p.g.Domande[size_t(fuori)].Livello;
+    QVERIFY(!p.Trova<QLabel>("labAvviso")->isVisible());
+    // A question from outside joins this session only: the configured numbers stay.
+    const auto livelli = p.g.NumDomLiv;
     vai(fuori);
-    QCOMPARE(p.g.NumDomande, 46);
-    QCOMPARE(p.g.NumDomLiv[size_t(livello)], (QList<int>{0, 24, 16, 5})[livello] + 1);
+    QCOMPARE(p.g.NumDomande, 45);
+    QCOMPARE(p.g.NumDomLiv, livelli);
+    QCOMPARE(p.g.DomEstratte.UltimaColonna(), 46);
+    QCOMPARE(p.g.Domande[size_t(p.Q(46))].Livello, livello);
+    QVERIFY(p.Trova<QLabel>("labAvviso")->isVisible());
+    QCOMPARE(p.Trova<QLabel>("labAvviso")->text(), "Domanda aggiunta alla sessione");
     QCOMPARE(p.Titolo(), "Domanda N°    46   su 46");
     QCOMPARE(p.Pannello(1), "   46  Domande a cui rispondere");
+    p.Trova("comIndietro")->click();
+    QVERIFY(!p.Trova<QLabel>("labAvviso")->isVisible());
+    p.Trova("comAvanti")->click();
     QVERIFY(!p.Trova("comAvanti")->isEnabled() && p.Trova("comIndietro")->isEnabled());
 
     int senzaLivello = fuori + 1;
@@ -441,7 +474,9 @@ void TestFrmEsame::vaiADomanda() {
     QCOMPARE(p.Testi(), (QStringList{"Domanda non disponibile in archivio!",
                                      "Domanda non disponibile in archivio!"}));
     QCOMPARE(p.ui.messaggi[0].icona, Interazione::Icona::Esclamazione);
-    QCOMPARE(p.g.NumDomande, 46);
+    QCOMPARE(p.g.DomEstratte.UltimaColonna(), 46);
+    vai(p.Q(3));
+    QVERIFY(!p.Trova<QLabel>("labAvviso")->isVisible());
 
     // Neighbours at both ends of the bank.
     vai(1);
@@ -476,7 +511,7 @@ void TestFrmEsame::tasti() {
     frmEsame* e = p.e();
     QTest::keyClick(e, Qt::Key_3);
     QCOMPARE(p.g.DomEstratte(7, 1), 3);
-    QCOMPARE(p.Pannello(2), "    1  Domande a cui si è risposto");
+    QCOMPARE(p.Pannello(2), "    1  Domanda a cui si è risposto");
     QTest::keyClick(e, Qt::Key_2, Qt::KeypadModifier);
     QCOMPARE(p.g.DomEstratte(7, 1), 2);
     QTest::keyClick(e, Qt::Key_4, Qt::ControlModifier);
@@ -500,8 +535,8 @@ void TestFrmEsame::tasti() {
     QCOMPARE(p.g.DomEstratte(7, 1), 2);
     QCOMPARE(p.Titolo(), "Domanda N°     1   su 45");
 
-    // Alt+C is "&Correggi risposta".
-    QTest::keyClick(e, Qt::Key_C, Qt::AltModifier);
+    // Alt+R is "Co&rreggi risposta": Alt+C belongs to the child window's own "Chiudi".
+    QTest::keyClick(e, Qt::Key_R, Qt::AltModifier);
     QTRY_COMPARE(p.Trova<QLabel>("labRisp")->text(), TestoEsito(2, int16_t(p.Esatta(1))));
     QVERIFY(p.ui.messaggi.isEmpty());
 
@@ -515,6 +550,100 @@ void TestFrmEsame::tasti() {
     QCOMPARE(p.g.DomEstratte(7, 45), 0);
     QTest::keyClick(e, Qt::Key_PageUp);
     QCOMPARE(p.Titolo(), "Domanda N°    44   su 45");
+}
+
+// Arrows move as Page Up/Down, Enter in the box goes, a click on an answer's text chooses it,
+// Ctrl+W closes the window once the session has ended.
+void TestFrmEsame::tastiEClic() {
+    Prova p;
+    p.s->Esercitazione();
+    QVERIFY(QTest::qWaitForWindowActive(p.w.get()));
+    frmEsame* e = p.e();
+    QTest::keyClick(e, Qt::Key_Right);
+    QTest::keyClick(p.Trova<QPlainTextEdit>("txtDom"), Qt::Key_Right);
+    QCOMPARE(p.Titolo(), "Domanda N°     3   su 45");
+    QTest::keyClick(p.Trova("comAvanti"), Qt::Key_Left);
+    QCOMPARE(p.Titolo(), "Domanda N°     2   su 45");
+    auto* commento = p.Trova<QPlainTextEdit>("txtCommento");
+    QTest::keyClicks(commento, "ab");
+    QTest::keyClick(commento, Qt::Key_Left);
+    QCOMPARE(p.Titolo(), "Domanda N°     2   su 45");
+
+    auto* txtVaiA = p.Trova<QLineEdit>("txtVaiA");
+    QTest::keyClicks(txtVaiA, QString::number(p.Q(7)));
+    QTest::keyClick(txtVaiA, Qt::Key_Return);
+    QCOMPARE(p.Titolo(), "Domanda N°     7   su 45");
+
+    auto* testo = p.Trova<QPlainTextEdit>("txtRisp(3)");
+    QTest::mouseClick(testo->viewport(), Qt::LeftButton);
+    QCOMPARE(p.g.DomEstratte(7, 7), 3);
+    QCOMPARE(p.Pannello(2), "    1  Domanda a cui si è risposto");
+    QCOMPARE(testo->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    QCOMPARE(p.Trova<QPlainTextEdit>("txtDom")->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+
+    p.ui.risposte = {Risposta::Si};
+    p.Trova("comCorrTot")->click();
+    QTest::mouseClick(testo->viewport(), Qt::LeftButton); // answers are locked now
+    QTest::mouseClick(p.Trova<QPlainTextEdit>("txtRisp(1)")->viewport(), Qt::LeftButton);
+    QCOMPARE(p.g.DomEstratte(7, 7), 3);
+    QVERIFY(p.Trova("comEsci")->isVisible());
+    p.s->Risultati()->close();
+    p.ui.messaggi.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::ControlModifier);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!p.s->Finestra());
+    QVERIFY(p.ui.messaggi.isEmpty());
+}
+
+// The session window's access keys are not the menu bar's (F, S, V, O, ?): one press each.
+void TestFrmEsame::tastiDiAccesso() {
+    Prova p;
+    p.s->SimulazioneStandard();
+    QVERIFY(QTest::qWaitForWindowActive(p.w.get()));
+    QTest::keyClick(p.e(), Qt::Key_I, Qt::AltModifier);
+    QTRY_VERIFY(p.Trova("comFine")->isVisible());
+    p.ui.risposte = {Risposta::No};
+    QTest::keyClick(p.e(), Qt::Key_M, Qt::AltModifier);
+    QTRY_COMPARE(p.Testi(), QStringList{TestoConferma(45, 1)});
+    const QList<QKeySequence> menu{QKeySequence("Alt+F"), QKeySequence("Alt+S"),
+                                   QKeySequence("Alt+V"), QKeySequence("Alt+O"),
+                                   QKeySequence("Alt+?")};
+    for (QPushButton* b : p.e()->findChildren<QPushButton*>())
+        QVERIFY2(!menu.contains(b->shortcut()), qPrintable(b->objectName()));
+
+    Prova q;
+    q.s->Esercitazione();
+    QVERIFY(QTest::qWaitForWindowActive(q.w.get()));
+    QTest::keyClicks(q.Trova<QLineEdit>("txtVaiA"), QString::number(q.Q(5)));
+    QTest::keyClick(q.e(), Qt::Key_U, Qt::AltModifier);
+    QTRY_COMPARE(q.Titolo(), "Domanda N°     5   su 45");
+}
+
+// At 5 minutes and at 1 minute left: the clock's colour and a line, never a message.
+void TestFrmEsame::avvisiDiTempo() {
+    Prova p;
+    p.g.TempoEsame = 302;
+    p.s->SimulazioneStandard();
+    p.Trova("comInizio")->click();
+    auto* avviso = p.Trova<QLabel>("labAvviso");
+    auto* orologio = p.Trova<QLabel>("labTempo");
+    const QColor normale = orologio->palette().color(QPalette::WindowText);
+    p.e()->Timer1_Timer();
+    QVERIFY(!avviso->isVisible());
+    p.e()->Timer1_Timer();
+    QVERIFY(avviso->isVisible());
+    QCOMPARE(avviso->text(), "Mancano 5 minuti");
+    const QColor attenzione = orologio->palette().color(QPalette::WindowText);
+    QVERIFY(attenzione != normale);
+    for (int i = 0; i < 60; ++i)
+        p.e()->Timer1_Timer();
+    QVERIFY(!avviso->isVisible());
+    for (int i = 0; i < 180; ++i)
+        p.e()->Timer1_Timer();
+    QCOMPARE(orologio->text(), "  1:00");
+    QCOMPARE(avviso->text(), "Manca 1 minuto");
+    QVERIFY(orologio->palette().color(QPalette::WindowText) != attenzione);
+    QVERIFY(p.ui.messaggi.isEmpty());
 }
 
 void TestFrmEsame::commentoEMarca() {
@@ -564,6 +693,7 @@ void TestFrmEsame::revisioneDellaSimulazioneUfficiale() {
     p.g.RisDaArchiviare = -1;
     frmEsame* e = p.s->ApriRevisione();
     QVERIFY(e && !e->isVisible());
+    e->ImpostaProvaUfficiale(125, {4, 9});
     p.s->CalcolaRisultati();
     QVERIFY(e->isVisible());
     QVERIFY(p.s->Risultati()->isVisible());
@@ -573,16 +703,31 @@ void TestFrmEsame::revisioneDellaSimulazioneUfficiale() {
     QCOMPARE(p.Trova<QLabel>("labRisp")->text(), "Risposta esatta");
     QVERIFY(!p.Risp(1)->isEnabled());
     QVERIFY(p.Trova("comFine")->isVisible() && p.Trova("comEsci")->isVisible());
-    QCOMPARE(p.Trova("comFine")->text(), "Mostra punteggio");
+    QCOMPARE(p.Trova("comFine")->text(), "Mostra &punteggio");
     QVERIFY(!p.Trova("comVaiA")->isVisible() && !p.Trova("comCorrTot")->isVisible());
     QVERIFY(p.Trova("comSaltaErrata(1)")->isVisible());
     QCOMPARE((QStringList{p.Ris(4), p.Ris(8), p.Ris(12)}),
              (QStringList{"   15", "   15", "   15"}));
 
-    QVERIFY(!p.Chiudi()); // no confirmation in the review, the results come back
+    QCOMPARE(p.s->Risultati()->findChild<QLabel*>("labTempoImpiegato")->text(), "2:05");
+
+    // The answers confirmed as doubtful, in turn.
+    QVERIFY(p.Trova("comSaltaDubbia(1)")->isVisible() &&
+            !p.Trova("comSaltaDubbia(1)")->isEnabled());
+    p.Trova("comSaltaDubbia(2)")->click();
+    QCOMPARE(p.Titolo(), "Domanda N°     4   su 45");
+    QCOMPARE(p.Trova<QLabel>("labRisp")->text(), "Risposta esatta");
+    p.Trova("comSaltaDubbia(2)")->click();
+    QCOMPARE(p.Titolo(), "Domanda N°     9   su 45");
+    p.Trova("comSaltaDubbia(2)")->click(); // past the last one it stays, as the wrong ones do
+    QCOMPARE(p.Titolo(), "Domanda N°     9   su 45");
+    QVERIFY(!p.Trova("comSaltaDubbia(2)")->isEnabled());
+    p.Trova("comSaltaDubbia(1)")->click();
+    QCOMPARE(p.Titolo(), "Domanda N°     4   su 45");
+
+    QVERIFY(p.Chiudi()); // an ended session: no confirmation, its results archived as shown
     QVERIFY(p.ui.messaggi.isEmpty());
-    p.s->Risultati()->findChild<QPushButton*>("comOk")->click();
-    QVERIFY(p.Chiudi());
+    QCOMPARE(p.g.RisArchivio(4, 1), 15);
     QCOMPARE(p.g.RevisioneUff, 0);
     QCOMPARE(p.g.StatoDomande(p.Q(1), 1), 1);
     QCOMPARE(p.g.StatoDomande(p.Q(2), 1), 3);

@@ -112,6 +112,10 @@ void TestRisultati::testi_data() {
     QTest::addColumn<QString>("testo");
     QTest::addColumn<QString>("atteso");
     QTest::newRow("punteggio") << TestoPunteggio(45585) << "  45585 ";
+    QTest::newRow("percentuale") << TestoPercentuale(43575, 45585) << "95,6 %";
+    QTest::newRow("percentuale negativa") << TestoPercentuale(-4558.5f, 45585) << "-10,0 %";
+    QTest::newRow("percentuale senza massimo") << TestoPercentuale(10, 0) << "";
+    QTest::newRow("tempo impiegato") << TestoTempoImpiegato(725) << "12:05";
     QTest::newRow("punteggio negativo arrotondato") << TestoPunteggio(-1234.6f) << "  -1235 ";
     QTest::newRow("punteggio di sette cifre") << TestoPunteggio(1234567) << " ++++++ ";
     QTest::newRow("conteggio") << TestoConteggio(24) << "   24";

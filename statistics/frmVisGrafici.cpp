@@ -14,6 +14,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -39,6 +40,13 @@ const TestiVista Testi[4] = {
 // Outcome o (1 correct, 2 missed, 3 wrong): its name and its colour.
 const char* NomiEsiti[4] = {nullptr, "Esatte", "Mancate", "Errate"};
 const uint32_t ColoriEsiti[4] = {0, Verde, Blu, Rosso};
+
+// The interface is Italian whatever the system's regional settings: the percentages always take
+// the decimal comma.
+QString TestoPercentuale(double p) {
+    return FormattaNumero(QStringLiteral("###.#%"), p)
+        .replace(QLocale().decimalPoint(), QStringLiteral(","));
+}
 
 } // namespace
 
@@ -241,7 +249,7 @@ void frmVisGrafici::AssegnaPercentualiRisp() {
     const double totale = v[1] + v[2] + v[3];
     for (int o = 1; o <= 3; ++o) {
         const double p = totale == 0 ? 0 : 100 * v[size_t(o)] / totale;
-        labPerRisp[size_t(o)]->setText(FormattaNumero(QStringLiteral("###.#%"), p));
+        labPerRisp[size_t(o)]->setText(TestoPercentuale(p));
     }
 }
 

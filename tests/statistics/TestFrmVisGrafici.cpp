@@ -45,8 +45,10 @@ class TestFrmVisGrafici : public QObject {
     Q_OBJECT
 
 private slots:
+    // Whatever the regional settings, the comma.
     void primaDiOgniSessioneTuttoAZero() {
         Prova p;
+        QLocale::setDefault(QLocale::c());
         frmVisGrafici* f = p.Apri();
         QVERIFY(f);
         QVERIFY(f->isVisible());

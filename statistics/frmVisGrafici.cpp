@@ -24,6 +24,7 @@ namespace {
 constexpr uint32_t Verde = 0x00FF00;
 constexpr uint32_t Blu = 0xFF0000;
 constexpr uint32_t Rosso = 0x0000FF;
+constexpr uint32_t Arancio = 0x0080FF; // the score's line, apart from the outcomes' colours
 
 struct TestiVista {
     const char* titolo;
@@ -91,9 +92,9 @@ QWidget* frmVisGrafici::CreaPercentuali() {
     auto* riquadro = new QWidget(this);
     auto* griglia = new QGridLayout(riquadro);
     griglia->setContentsMargins(0, 0, 0, 0);
-    auto* titolo = new QLabel(QStringLiteral("Percentuali"), riquadro);
-    titolo->setObjectName(QStringLiteral("Label2(3)"));
-    griglia->addWidget(titolo, 0, 0, 1, 3);
+    Label2_3 = new QLabel(QStringLiteral("Percentuali"), riquadro);
+    Label2_3->setObjectName(QStringLiteral("Label2(3)"));
+    griglia->addWidget(Label2_3, 0, 0, 1, 3);
     cmbPerRisp = new QComboBox(riquadro);
     cmbPerRisp->setObjectName(QStringLiteral("cmbPerRisp"));
     cmbPerRisp->setAccessibleName(QStringLiteral("Percentuali di"));
@@ -127,21 +128,21 @@ QWidget* frmVisGrafici::CreaPercentuali() {
         griglia->addWidget(labPerRisp[size_t(o)], o + 1, 2);
     }
 
-    auto* tipo = new QLabel(QStringLiteral("Tipo di grafico"), riquadro);
-    tipo->setObjectName(QStringLiteral("Label3"));
+    Label3 = new QLabel(QStringLiteral("Tipo di grafico"), riquadro);
+    Label3->setObjectName(QStringLiteral("Label3"));
     cmbTipGraf = new QComboBox(riquadro);
     cmbTipGraf->setObjectName(QStringLiteral("cmbTipGraf"));
     cmbTipGraf->addItems({QStringLiteral("Barre"), QStringLiteral("Barre 3D"),
                           QStringLiteral("Linee"), QStringLiteral("Linee 3D"),
                           QStringLiteral("Torta")});
-    tipo->setBuddy(cmbTipGraf);
+    Label3->setBuddy(cmbTipGraf);
     connect(cmbTipGraf, &QComboBox::activated, this, &frmVisGrafici::CambiaTipo);
     Label4 = new QLabel(QStringLiteral("per ruotare il grafico tenere premuto il tasto \"Ctrl\""),
                         riquadro);
     Label4->setObjectName(QStringLiteral("Label4"));
     Label4->setWordWrap(true);
     Label4->hide();
-    griglia->addWidget(tipo, 5, 0, 1, 3);
+    griglia->addWidget(Label3, 5, 0, 1, 3);
     griglia->addWidget(cmbTipGraf, 6, 0, 1, 3);
     griglia->addWidget(Label4, 7, 0, 1, 3);
     griglia->setRowMinimumHeight(4, 4);
@@ -209,7 +210,7 @@ DatiGrafico frmVisGrafici::DatiLivelli() const {
 // as percentages so that they share one axis.
 DatiGrafico frmVisGrafici::DatiAndamento() const {
     DatiGrafico dati;
-    SerieGrafico punteggio{QStringLiteral("Punteggio %"), Blu, {}};
+    SerieGrafico punteggio{QStringLiteral("Punteggio %"), Arancio, {}};
     SerieGrafico esatte{QStringLiteral("Esatte %"), Verde, {}};
     for (const VoceAndamento& v : g_.Andamento) {
         dati.Righe.append(v.Quando.toString(QStringLiteral("dd/MM/yy hh:mm")));
@@ -226,8 +227,12 @@ void frmVisGrafici::AssegnaValoriGrafico() {
     MSChartRis->ImpostaDati(dati_);
     MSChartRis->ImpostaTipo(andamento ? TipoGrafico::Linee : tipo_);
     labVuoto->setVisible(andamento && g_.Andamento.empty());
-    cmbTipGraf->setEnabled(!andamento);
-    cmbPerRisp->setEnabled(!andamento);
+    // The history is always drawn as lines and holds only each session's totals.
+    Label3->setVisible(!andamento);
+    cmbTipGraf->setVisible(!andamento);
+    cmbPerRisp->setVisible(!andamento);
+    Label2_3->setText(andamento ? QStringLiteral("Percentuali di tutte le sessioni")
+                                : QStringLiteral("Percentuali"));
     Label4->setVisible(!andamento &&
                        (tipo_ == TipoGrafico::Barre3D || tipo_ == TipoGrafico::Linee3D));
 }

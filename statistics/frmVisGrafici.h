@@ -56,8 +56,10 @@ private:
     DatiGrafico dati_;                      // what the chart shows now
 
     Grafico* MSChartRis = nullptr;
+    QLabel* Label2_3 = nullptr; // "Percentuali"
     QComboBox* cmbPerRisp = nullptr;
     std::array<QLabel*, 4> labPerRisp{}; // 1..3: correct, missed, wrong
+    QLabel* Label3 = nullptr;
     QComboBox* cmbTipGraf = nullptr;
     QLabel* Label4 = nullptr;
     QLabel* labVuoto = nullptr;

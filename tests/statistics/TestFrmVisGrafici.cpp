@@ -166,7 +166,7 @@ private slots:
             QTest::mouseClick(p.Pulsante("comRisOld"), Qt::LeftButton);
 
         QCOMPARE(f->findChild<Grafico*>("MSChartRis")->Tipo(), TipoGrafico::Linee);
-        QVERIFY(!p.w.findChild<QComboBox*>("cmbTipGraf")->isEnabled());
+        QVERIFY(!p.w.findChild<QComboBox*>("cmbTipGraf")->isVisible());
         QCOMPARE(p.Percentuale(1), QString("  50,0%"));
         QCOMPARE(p.Percentuale(3), QString("  25,0%"));
         QVERIFY(!p.w.findChild<QLabel*>("labVuoto")->isVisible());
@@ -174,6 +174,7 @@ private slots:
         // Back to the levels, the type chosen before returns.
         QTest::mouseClick(p.Pulsante("comRisOld"), Qt::LeftButton);
         QCOMPARE(f->findChild<Grafico*>("MSChartRis")->Tipo(), TipoGrafico::Barre);
+        QVERIFY(p.w.findChild<QComboBox*>("cmbTipGraf")->isVisible());
     }
 };
 

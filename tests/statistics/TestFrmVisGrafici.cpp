@@ -58,6 +58,13 @@ private slots:
             QCOMPARE(p.Percentuale(o), QString("   0,0%"));
     }
 
+    void pulsanteDellaBarra() {
+        Prova p;
+        p.w.Pulsante(19)->trigger();
+        auto* f = p.w.findChild<frmVisGrafici*>("frmVisGrafici");
+        QVERIFY(f && f->isVisible());
+    }
+
     void viste_data() {
         QTest::addColumn<int>("clic");
         QTest::addColumn<QString>("titolo");

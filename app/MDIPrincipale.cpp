@@ -18,6 +18,7 @@
 #include "sessions/Sessioni.h"
 #include "sessions/SimulazioneUfficiale.h"
 #include "statistics/frmFrequenze.h"
+#include "statistics/frmVisGrafici.h"
 #include "ui/CarattereQt.h"
 #include "ui/ColoriQt.h"
 #include "ui/Dialoghi.h"
@@ -130,7 +131,7 @@ QHash<QString, MDIPrincipale::Comando> MDIPrincipale::CreaMenu() {
         {2, "mnuStudioSimEsaStand", "&Standard", "", false, &MDIPrincipale::SimulazioneStandard},
         {2, "mnuStudioSimEsaUff", "&Ufficiale", "", false, &MDIPrincipale::SimulazioneUfficiale},
         {0, "mnuVisualizza", "&Visualizza", "", false, nullptr},
-        {1, "mnuVisGrafico", "&Grafico", "", false, nullptr},
+        {1, "mnuVisGrafico", "&Grafico", "", false, &MDIPrincipale::VisGrafico},
         {1, "mnuVisSep", "-", "", false, nullptr},
         {1, "mnuVisBarraStrum", "&Barra degli strumenti", "", false,
          &MDIPrincipale::BarraStrumenti},
@@ -490,6 +491,15 @@ void MDIPrincipale::Frequenze() {
         frequenze_->setGeometry(schermo->geometry());
     frequenze_->showFullScreen();
     frequenze_->activateWindow();
+}
+
+// The chart window is made once and then only shown: it keeps its view and type until the end.
+void MDIPrincipale::VisGrafico() {
+    if (!grafico_)
+        grafico_ = new frmVisGrafici(g_, *this);
+    grafico_->show();
+    grafico_->raise();
+    grafico_->activateWindow();
 }
 
 bool MDIPrincipale::ChiudiSessione() { return sessioni_->ChiudiAperta(); }

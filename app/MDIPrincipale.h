@@ -19,6 +19,7 @@ class QToolBar;
 class frmInformazioniSu;
 class Sessioni;
 class frmFrequenze;
+class frmVisGrafici;
 class frmOpzEsame;
 class frmPunteggio;
 struct Globali;
@@ -109,6 +110,7 @@ private:
     void OpzioniArchivio();
     frmOpzEsame& Opzioni();
     void Frequenze();
+    void VisGrafico();
     void Esercitazione();
     void SimulazioneStandard();
     void SimulazioneUfficiale();
@@ -133,6 +135,7 @@ private:
     QPointer<frmPunteggio> punteggio_;
     QPointer<frmOpzEsame> opzioni_;
     QPointer<frmFrequenze> frequenze_;
+    QPointer<frmVisGrafici> grafico_;
     Sessioni* sessioni_;
     QPointer<frmInformazioniSu> informazioni_;
 };

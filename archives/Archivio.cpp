@@ -1,5 +1,6 @@
 #include "archives/Archivio.h"
 
+#include "archives/Andamento.h"
 #include "archives/FileArchivio.h"
 #include "archives/MenuRecenti.h"
 #include "core/Byte.h"
@@ -55,6 +56,7 @@ void NuovoArchivio(Globali& g, Interazione& ui, const QString& Percorso) {
         g.StatoDomande(q, 0) = 1;
     g.RisArchivio.Azzera();
     g.DomTipArch.Azzera();
+    g.Andamento.clear();
 }
 
 bool Salva(Globali& g, Interazione& ui, int16_t Limite, const QString& Percorso) {
@@ -69,7 +71,8 @@ bool Salva(Globali& g, Interazione& ui, int16_t Limite, const QString& Percorso)
             AggiungiI16(b, q <= righe ? g.StatoDomande(q, c) : int16_t(0));
         attesa.Valore(q);
     }
-    return ScriviFileArchivio(ui, TipoArchivio, Percorso, b);
+    return ScriviFileArchivio(ui, TipoArchivio, Percorso, b) &&
+           SalvaAndamento(ui, g.Andamento, Percorso);
 }
 
 } // namespace
@@ -83,9 +86,10 @@ bool CaricaSalvaArchivio(Globali& g, Interazione& ui, int16_t Modo, int16_t Limi
         EsisteFile(Percorso) ? LeggiFileIntero(Percorso) : std::nullopt;
     // A file that exists but cannot be opened is treated as missing, so that the new archive
     // never overwrites it.
-    if (contenuto)
+    if (contenuto) {
         LeggiArchivio(g, ui, *contenuto, Limite, Percorso);
-    else
+        g.Andamento = CaricaAndamento(Percorso);
+    } else
         NuovoArchivio(g, ui, Percorso);
     ui.ImpostaTitolo(TitoloArchivi(g));
     return true;

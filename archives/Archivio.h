@@ -15,6 +15,7 @@ constexpr int LunghezzaRecordArchivio = 6;
 // cells 1..3 of StatoDomande for questions 1..Limite. A missing or unopenable file gives a new,
 // unsaved archive under the first free ArchivioN.gle at the head of the recent list; a damaged
 // one keeps what it holds whole. A save replaces the old file only once the new one is complete.
+// The history of the sessions (Andamento) is loaded and saved with it, from its own file.
 // Returns false only when a save failed; the user has been told and nothing was lost.
 bool CaricaSalvaArchivio(Globali& g, Interazione& ui, int16_t Modo, int16_t Limite,
                          const QString& Percorso);

@@ -2,6 +2,7 @@
 
 #include "core/Domanda.h"
 #include "core/Tabella.h"
+#include "core/VoceAndamento.h"
 
 #include <QByteArray>
 #include <QString>
@@ -55,6 +56,8 @@ struct Globali {
     Tabella<int32_t> RisArchivio{4, 3}; // (level 1..4, outcome 1..3)
     int16_t ArchivioSalvato = 0;
     std::array<QString, 6> ArchiviRecenti; // 1..5
+    // The scored sessions of the study archive, oldest first, kept in a file of its own beside it.
+    std::vector<VoceAndamento> Andamento;
 
     // Frequency archive.
     Tabella<int16_t> Frequenze; // (q, 0..5)

@@ -1,5 +1,6 @@
 #include "sessions/Risultati.h"
 
+#include "archives/Andamento.h"
 #include "archives/Frequenze.h"
 #include "core/FormattaNumero.h"
 #include "core/Globali.h"
@@ -110,6 +111,7 @@ void ArchiviaRisultati(Globali& g, Interazione& ui) {
         g.RisArchivio.Azzera();
         Somma(g);
     }
+    g.Andamento.push_back(VoceSessione(g, PunteggioSessione(g), QDateTime::currentDateTime()));
     g.ArchivioSalvato = 0;
     g.RisDaArchiviare = 0;
 }

@@ -41,7 +41,7 @@ int16_t AggArchivioDaEsiti(const EsitiRegistrati& esiti);
 
 // OK of the results dialog while the session is still to be archived: adds RisSessione into
 // RisArchivio once. When a total would leave the 32-bit range the user is told, the totals
-// restart from zero and take this session again.
+// restart from zero and take this session again. The session joins the archive's history.
 void ArchiviaRisultati(Globali& g, Interazione& ui);
 
 // The session window closes: each question's outcome, when AggArchivio records it, goes into its

@@ -71,6 +71,24 @@ private slots:
                                       "2;32767;32767;0;0;0\r\n"));
     }
 
+    // The complete lines only, the score with a decimal comma, the kind in words.
+    void andamento() {
+        CartellaProva c;
+        c.Scrivi("Studio.and", "2026-12-13T09:41:07;1;87.5;30;10;5\r\n"
+                               "2026-12-14T18:00:00;2;-12.0;1;0;44\r\n"
+                               "2026-12-15T08:30:00;0;100.0;45;0;0\r\n"
+                               "2026-12-16T08:");
+
+        const Uscita u = Esegui({"andamento", c.Percorso("Studio.and")});
+
+        QCOMPARE(u.codice, 0);
+        QCOMPARE(u.errori, QByteArray());
+        QCOMPARE(u.uscita, QByteArray("Data;Ora;Tipo;Punteggio %;Esatte;Mancate;Errate\r\n"
+                                      "13/12/2026;09:41:07;Simulazione standard;87,5;30;10;5\r\n"
+                                      "14/12/2026;18:00:00;Simulazione ufficiale;-12,0;1;0;44\r\n"
+                                      "15/12/2026;08:30:00;Esercitazione;100,0;45;0;0\r\n"));
+    }
+
     void fileDanneggiati_data() {
         QTest::addColumn<QString>("comando");
         QTest::addColumn<QByteArray>("contenuto");

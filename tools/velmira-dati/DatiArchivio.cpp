@@ -1,5 +1,6 @@
 #include "DatiArchivio.h"
 
+#include "archives/Andamento.h"
 #include "core/Byte.h"
 
 #include <QFile>
@@ -92,6 +93,19 @@ bool FrequenzeInCsv(const QByteArray& contenuto, QByteArray& csv, QString& error
     return true;
 }
 
+bool AndamentoInCsv(const QByteArray& contenuto, QByteArray& csv, QString&) {
+    const char* tipi[3] = {"Esercitazione", "Simulazione standard", "Simulazione ufficiale"};
+    csv = "Data;Ora;Tipo;Punteggio %;Esatte;Mancate;Errate\r\n";
+    for (const VoceAndamento& v : LeggiAndamento(contenuto)) {
+        // The decimal comma, as the Italian spreadsheets that read ";" expect.
+        const QByteArray punteggio = QByteArray::number(v.Punteggio, 'f', 1).replace('.', ',');
+        csv += v.Quando.toString(QStringLiteral("dd/MM/yyyy;HH:mm:ss")).toLatin1() + ';' +
+               tipi[v.Tipo] + ';' + punteggio + ';' + QByteArray::number(v.Esatte) + ';' +
+               QByteArray::number(v.Mancate) + ';' + QByteArray::number(v.Errate) + "\r\n";
+    }
+    return true;
+}
+
 void Errore(const QString& testo) { std::fputs((testo + u'\n').toUtf8().constData(), stderr); }
 
 int Mostra(const QString& Percorso, bool (*converti)(const QByteArray&, QByteArray&, QString&)) {
@@ -115,3 +129,5 @@ int Mostra(const QString& Percorso, bool (*converti)(const QByteArray&, QByteArr
 int MostraArchivio(const QString& Percorso) { return Mostra(Percorso, ArchivioInCsv); }
 
 int MostraFrequenze(const QString& Percorso) { return Mostra(Percorso, FrequenzeInCsv); }
+
+int MostraAndamento(const QString& Percorso) { return Mostra(Percorso, AndamentoInCsv); }

@@ -26,7 +26,8 @@ int Uso() {
                 "  velmira-dati verifica SORGENTE|BANCA.qst\n"
                 "  velmira-dati esporta BANCA.qst FILE.txt\n"
                 "  velmira-dati archivio ARCHIVIO.gle\n"
-                "  velmira-dati frequenze FREQUENZE.fre\n";
+                "  velmira-dati frequenze FREQUENZE.fre\n"
+                "  velmira-dati andamento ARCHIVIO.and\n";
     return 2;
 }
 
@@ -184,5 +185,7 @@ int main(int argc, char** argv) {
         return MostraArchivio(argomenti[1]);
     if (comando == QLatin1String("frequenze") && argomenti.size() == 2)
         return MostraFrequenze(argomenti[1]);
+    if (comando == QLatin1String("andamento") && argomenti.size() == 2)
+        return MostraAndamento(argomenti[1]);
     return Uso();
 }

@@ -1,0 +1,291 @@
+#include "statistics/frmVisGrafici.h"
+
+#include "archives/Andamento.h"
+#include "core/FormattaNumero.h"
+#include "core/Globali.h"
+#include "core/Interazione.h"
+#include "statistics/Grafico.h"
+#include "ui/ColoriQt.h"
+#include "ui/FinestraPrincipale.h"
+#include "ui/PulsanteQt.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr uint32_t Verde = 0x00FF00;
+constexpr uint32_t Blu = 0xFF0000;
+constexpr uint32_t Rosso = 0x0000FF;
+constexpr uint32_t Arancio = 0x0080FF; // the score's line, apart from the outcomes' colours
+
+struct TestiVista {
+    const char* titolo;
+    const char* prossima; // the button names the view that follows
+};
+
+const TestiVista Testi[4] = {
+    {"Grafico [sessione corrente]", "&Archivio domande estratte"},
+    {"Grafico [archivio domande estratte]", "&Totale domande estratte"},
+    {"Grafico [totale domande estratte]", "A&ndamento delle sessioni"},
+    {"Grafico [andamento delle sessioni]", "&Sessione corrente"},
+};
+
+// Outcome o (1 correct, 2 missed, 3 wrong): its name and its colour.
+const char* NomiEsiti[4] = {nullptr, "Esatte", "Mancate", "Errate"};
+const uint32_t ColoriEsiti[4] = {0, Verde, Blu, Rosso};
+
+// The interface is Italian whatever the system's regional settings: the percentages always take
+// the decimal comma.
+QString TestoPercentuale(double p) {
+    return FormattaNumero(QStringLiteral("###.#%"), p)
+        .replace(QLocale().decimalPoint(), QStringLiteral(","));
+}
+
+} // namespace
+
+frmVisGrafici::frmVisGrafici(Globali& g, FinestraPrincipale& principale)
+    : QDialog(&principale), g_(g), principale_(principale), ui_(principale.Ui()) {
+    setObjectName(QStringLiteral("frmVisGrafici"));
+    setWindowTitle(QStringLiteral("Grafico  [sessione corrente]"));
+
+    MSChartRis = new Grafico(this);
+    MSChartRis->setObjectName(QStringLiteral("MSChartRis"));
+    MSChartRis->setMinimumSize(460, 320);
+    labVuoto = new QLabel(QStringLiteral("Nessuna sessione registrata in questo archivio."), this);
+    labVuoto->setObjectName(QStringLiteral("labVuoto"));
+    labVuoto->setAlignment(Qt::AlignCenter);
+    labVuoto->hide();
+
+    auto* sinistra = new QVBoxLayout;
+    sinistra->addWidget(MSChartRis, 1);
+    sinistra->addWidget(labVuoto);
+
+    auto* destra = new QVBoxLayout;
+    destra->addWidget(CreaPercentuali());
+    destra->addStretch();
+    destra->addWidget(CreaComandi());
+
+    auto* riga = new QHBoxLayout(this);
+    riga->addLayout(sinistra, 1);
+    riga->addLayout(destra);
+
+    cmbTipGraf->setCurrentIndex(0);
+    CambiaTipo(0);
+    AssegnaValoriGrafico();
+    cmbPerRisp->setCurrentIndex(3);
+    AssegnaPercentualiRisp();
+
+    resize(sizeHint().expandedTo(QSize(760, 420)));
+    if (const QScreen* schermo = principale.screen())
+        move(schermo->availableGeometry().center() - rect().center());
+}
+
+QWidget* frmVisGrafici::CreaPercentuali() {
+    auto* riquadro = new QWidget(this);
+    auto* griglia = new QGridLayout(riquadro);
+    griglia->setContentsMargins(0, 0, 0, 0);
+    Label2_3 = new QLabel(QStringLiteral("Percentuali"), riquadro);
+    Label2_3->setObjectName(QStringLiteral("Label2(3)"));
+    griglia->addWidget(Label2_3, 0, 0, 1, 3);
+    cmbPerRisp = new QComboBox(riquadro);
+    cmbPerRisp->setObjectName(QStringLiteral("cmbPerRisp"));
+    cmbPerRisp->setAccessibleName(QStringLiteral("Percentuali di"));
+    cmbPerRisp->addItems({QStringLiteral("Livello 1"), QStringLiteral("Livello 2"),
+                          QStringLiteral("Livello 3"), QStringLiteral("Totale")});
+    connect(cmbPerRisp, &QComboBox::activated, this, &frmVisGrafici::AssegnaPercentualiRisp);
+    griglia->addWidget(cmbPerRisp, 1, 0, 1, 3);
+
+    // The controls' indexes pair green with correct, red with wrong and blue with missed.
+    const int indice[4] = {-1, 0, 2, 1};
+    for (int o = 1; o <= 3; ++o) {
+        auto* campione = new QLabel(riquadro);
+        campione->setObjectName(QStringLiteral("Label1(%1)").arg(indice[o]));
+        campione->setFixedSize(16, 16);
+        campione->setFrameStyle(QFrame::Box | QFrame::Plain);
+        campione->setStyleSheet(QStringLiteral("QLabel { background-color: %1; }")
+                                    .arg(DaColore(Colore(ColoriEsiti[o]), palette()).name()));
+        auto* nome = new QLabel(QString::fromLatin1(NomiEsiti[o]), riquadro);
+        nome->setObjectName(QStringLiteral("Label2(%1)").arg(indice[o]));
+        labPerRisp[size_t(o)] = new QLabel(riquadro);
+        labPerRisp[size_t(o)]->setObjectName(QStringLiteral("labPerRisp(%1)").arg(o));
+        labPerRisp[size_t(o)]->setAccessibleName(
+            QStringLiteral("Percentuale %1").arg(QString::fromLatin1(NomiEsiti[o])));
+        labPerRisp[size_t(o)]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        labPerRisp[size_t(o)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        labPerRisp[size_t(o)]->setMinimumWidth(72);
+        // Fixed-width digits keep the blanks of the picture in line from one label to the next.
+        labPerRisp[size_t(o)]->setFont(QFont(QStringLiteral("Monospace")));
+        griglia->addWidget(campione, o + 1, 0);
+        griglia->addWidget(nome, o + 1, 1);
+        griglia->addWidget(labPerRisp[size_t(o)], o + 1, 2);
+    }
+
+    Label3 = new QLabel(QStringLiteral("Tipo di grafico"), riquadro);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    cmbTipGraf = new QComboBox(riquadro);
+    cmbTipGraf->setObjectName(QStringLiteral("cmbTipGraf"));
+    cmbTipGraf->addItems({QStringLiteral("Barre"), QStringLiteral("Barre 3D"),
+                          QStringLiteral("Linee"), QStringLiteral("Linee 3D"),
+                          QStringLiteral("Torta")});
+    Label3->setBuddy(cmbTipGraf);
+    connect(cmbTipGraf, &QComboBox::activated, this, &frmVisGrafici::CambiaTipo);
+    Label4 = new QLabel(QStringLiteral("per ruotare il grafico tenere premuto il tasto \"Ctrl\""),
+                        riquadro);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    Label4->setWordWrap(true);
+    Label4->hide();
+    griglia->addWidget(Label3, 5, 0, 1, 3);
+    griglia->addWidget(cmbTipGraf, 6, 0, 1, 3);
+    griglia->addWidget(Label4, 7, 0, 1, 3);
+    griglia->setRowMinimumHeight(4, 4);
+    return riquadro;
+}
+
+QWidget* frmVisGrafici::CreaComandi() {
+    auto* riquadro = new QWidget(this);
+    auto* colonna = new QVBoxLayout(riquadro);
+    colonna->setContentsMargins(0, 0, 0, 0);
+    auto* comInfo = PulsanteNominato(riquadro, QStringLiteral("comInfo"), QStringLiteral("&?"));
+    comRisOld = PulsanteNominato(riquadro, QStringLiteral("comRisOld"),
+                                 QString::fromLatin1(Testi[Sessione].prossima));
+    comAzzera = PulsanteNominato(riquadro, QStringLiteral("comAzzera"), QStringLiteral("&Azzera"));
+    comAzzera->hide();
+    auto* comOK = PulsanteNominato(riquadro, QStringLiteral("comOK"), QStringLiteral("&OK"));
+    comOK->setDefault(true);
+    for (QPushButton* b : {comInfo, comRisOld, comAzzera, comOK})
+        colonna->addWidget(b);
+    connect(comInfo, &QPushButton::clicked, this,
+            [this] { principale_.MostraGuida(QStringLiteral("Velmira5.rtf")); });
+    connect(comRisOld, &QPushButton::clicked, this, &frmVisGrafici::VistaSuccessiva);
+    connect(comAzzera, &QPushButton::clicked, this, &frmVisGrafici::Azzera);
+    connect(comOK, &QPushButton::clicked, this, &QWidget::hide);
+    return riquadro;
+}
+
+// --- Refreshing ---
+
+void frmVisGrafici::showEvent(QShowEvent* evento) {
+    Aggiorna();
+    QDialog::showEvent(evento);
+}
+
+void frmVisGrafici::changeEvent(QEvent* evento) {
+    if (evento->type() == QEvent::ActivationChange && isActiveWindow())
+        Aggiorna();
+    QDialog::changeEvent(evento);
+}
+
+void frmVisGrafici::Aggiorna() {
+    AssegnaValoriGrafico();
+    AssegnaPercentualiRisp();
+}
+
+DatiGrafico frmVisGrafici::DatiLivelli() const {
+    DatiGrafico dati;
+    dati.Righe = {QStringLiteral("Liv. 1"), QStringLiteral("Liv. 2"), QStringLiteral("Liv. 3"),
+                  QStringLiteral("Tot.")};
+    for (int o = 1; o <= 3; ++o) {
+        SerieGrafico serie{QString::fromLatin1(NomiEsiti[o]), ColoriEsiti[o], {}};
+        for (int l = 1; l <= 4; ++l) {
+            // The archive totals are 32-bit and charted as they are.
+            const double valore = vista_ == Sessione           ? g_.RisSessione(l, o)
+                                  : vista_ == ArchivioEstratte ? g_.DomTipArch(l, o)
+                                                               : g_.RisArchivio(l, o);
+            serie.Valori.append(valore);
+        }
+        dati.Serie.append(serie);
+    }
+    return dati;
+}
+
+// One row per scored session, oldest first: the score and the share of correct answers, both
+// as percentages so that they share one axis.
+DatiGrafico frmVisGrafici::DatiAndamento() const {
+    DatiGrafico dati;
+    SerieGrafico punteggio{QStringLiteral("Punteggio %"), Arancio, {}};
+    SerieGrafico esatte{QStringLiteral("Esatte %"), Verde, {}};
+    for (const VoceAndamento& v : g_.Andamento) {
+        dati.Righe.append(v.Quando.toString(QStringLiteral("dd/MM/yy hh:mm")));
+        punteggio.Valori.append(v.Punteggio);
+        esatte.Valori.append(PercentualeEsatte(v));
+    }
+    dati.Serie = {punteggio, esatte};
+    return dati;
+}
+
+void frmVisGrafici::AssegnaValoriGrafico() {
+    const bool andamento = vista_ == Andamento;
+    dati_ = andamento ? DatiAndamento() : DatiLivelli();
+    MSChartRis->ImpostaDati(dati_);
+    MSChartRis->ImpostaTipo(andamento ? TipoGrafico::Linee : tipo_);
+    labVuoto->setVisible(andamento && g_.Andamento.empty());
+    // The history is always drawn as lines and holds only each session's totals.
+    Label3->setVisible(!andamento);
+    cmbTipGraf->setVisible(!andamento);
+    cmbPerRisp->setVisible(!andamento);
+    Label2_3->setText(andamento ? QStringLiteral("Percentuali di tutte le sessioni")
+                                : QStringLiteral("Percentuali"));
+    Label4->setVisible(!andamento &&
+                       (tipo_ == TipoGrafico::Barre3D || tipo_ == TipoGrafico::Linee3D));
+}
+
+void frmVisGrafici::AssegnaPercentualiRisp() {
+    std::array<double, 4> v{};
+    if (vista_ == Andamento) {
+        // The history keeps only each session's totals: the shares are those of all of them.
+        for (const VoceAndamento& voce : g_.Andamento) {
+            v[1] += voce.Esatte;
+            v[2] += voce.Mancate;
+            v[3] += voce.Errate;
+        }
+    } else {
+        const int r = qBound(0, cmbPerRisp->currentIndex(), 3);
+        for (int o = 1; o <= 3; ++o)
+            v[size_t(o)] = dati_.Serie[o - 1].Valori[r];
+    }
+    const double totale = v[1] + v[2] + v[3];
+    for (int o = 1; o <= 3; ++o) {
+        const double p = totale == 0 ? 0 : 100 * v[size_t(o)] / totale;
+        labPerRisp[size_t(o)]->setText(TestoPercentuale(p));
+    }
+}
+
+// --- The commands ---
+
+void frmVisGrafici::CambiaTipo(int posizione) {
+    const TipoGrafico tipi[5] = {TipoGrafico::Barre, TipoGrafico::Barre3D, TipoGrafico::Linee,
+                                 TipoGrafico::Linee3D, TipoGrafico::Torta};
+    tipo_ = posizione >= 0 && posizione < 5 ? tipi[posizione] : TipoGrafico::Barre3D;
+    MSChartRis->ImpostaTipo(tipo_);
+    Label4->setVisible(tipo_ == TipoGrafico::Barre3D || tipo_ == TipoGrafico::Linee3D);
+}
+
+void frmVisGrafici::VistaSuccessiva() {
+    vista_ = int16_t((vista_ + 1) % 4);
+    setWindowTitle(QString::fromLatin1(Testi[vista_].titolo));
+    comRisOld->setText(QString::fromLatin1(Testi[vista_].prossima));
+    comAzzera->setVisible(vista_ == TotaleEstratte);
+    Aggiorna();
+}
+
+void frmVisGrafici::Azzera() {
+    const QString domanda =
+        QStringLiteral("Attenzione!\nCon tale operazione si perderanno le informazioni per "
+                       "l'elaborazione\ndei grafici relativi al totale delle domande estratte!\n"
+                       "Sei sicuro?");
+    if (ui_.Messaggio(domanda, Interazione::Icona::Esclamazione, Interazione::Pulsanti::SiNo,
+                      Interazione::Risposta::No) != Interazione::Risposta::Si)
+        return;
+    g_.RisArchivio.Dimensiona(4, 3);
+    // The totals on disk are now out of date: the exit must offer to save them.
+    g_.ArchivioSalvato = 0;
+    Aggiorna();
+}

@@ -103,3 +103,44 @@ void ScriviScelta(Globali& g, const SceltaFrequenze& s) {
         g.DallaAllaFreq[size_t(k)] = int16_t(std::min(s.Frequenze[size_t(k)], 32767));
     }
 }
+
+QString NomeCategoria(int c) {
+    const char* righe[4] = {nullptr, "Esatte", "Mancate", "Errate"};
+    return QStringLiteral("%1 liv. %2")
+        .arg(QString::fromLatin1(righe[RigaCategoria(c)]))
+        .arg(LivelloCategoria(c));
+}
+
+DatiGrafico GraficoFrequenze(const Globali& g, const SceltaFrequenze& s,
+                             const std::array<uint32_t, 10>& Colori,
+                             const std::function<void(int)>& progresso) {
+    DatiGrafico dati;
+    const Intervalli in = CalcolaIntervalli(s, g.TotDomande, MaxFreq(g));
+    QList<int> categorie;
+    for (int c = 1; c <= 9; ++c)
+        if (s.Categorie[size_t(c)])
+            categorie << c;
+    if (in.AllaNum == 0 || categorie.isEmpty())
+        return dati;
+    const int righe = in.AllaNum - in.DallaNum + 1;
+    dati.Righe.reserve(righe);
+    for (int c : categorie) {
+        dati.Serie.append({NomeCategoria(c), Colori[size_t(c)], {}});
+        dati.Serie.last().Valori.reserve(righe);
+    }
+    const int tot = std::min(int(g.TotDomande), g.Frequenze.UltimaRiga());
+    for (int j = in.DallaNum; j <= in.AllaNum; ++j) {
+        if (progresso)
+            progresso(j);
+        dati.Righe << QString::number(j);
+        const bool presente = j >= 1 && j <= tot;
+        const int d = presente ? g.Frequenze(j, 5) : 0;
+        for (qsizetype k = 0; k < categorie.size(); ++k) {
+            const int c = categorie[k];
+            const int n = presente ? g.Frequenze(j, RigaCategoria(c)) : 0;
+            const bool conta = d == LivelloCategoria(c) && n >= in.DallaFreq && n <= in.AllaFreq;
+            dati.Serie[k].Valori << (conta ? n : 0);
+        }
+    }
+    return dati;
+}

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "statistics/DatiGrafico.h"
+
 #include <QByteArray>
+#include <QString>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -48,6 +51,16 @@ struct ValoriFrequenze {
 };
 ValoriFrequenze AggiornaValori(const Globali& g, const SceltaFrequenze& s,
                                const std::function<void(int)>& progresso = {});
+
+// The name of category c, "Errate liv. 2".
+QString NomeCategoria(int c);
+
+// The chart of the choice: one row per question number of the range, one series per checked
+// category in the colour Colori[c], counting a question's outcomes when its level is the
+// category's and the count lies in the frequency range. No series when no category is checked.
+DatiGrafico GraficoFrequenze(const Globali& g, const SceltaFrequenze& s,
+                             const std::array<uint32_t, 10>& Colori,
+                             const std::function<void(int)>& progresso = {});
 
 // OK: mark 1 on the selected questions, 0 on every other (earlier marks 2 included).
 void MarcaSelezionate(Globali& g, const ValoriFrequenze& v);

@@ -43,13 +43,6 @@ QLabel* Valore(QWidget* genitore, const QString& nome) {
     return l;
 }
 
-QString NomeCategoria(int c) {
-    const char* righe[4] = {nullptr, "Esatte", "Mancate", "Errate"};
-    return QStringLiteral("%1 liv. %2")
-        .arg(QString::fromLatin1(righe[RigaCategoria(c)]))
-        .arg(LivelloCategoria(c));
-}
-
 } // namespace
 
 frmFrequenze::frmFrequenze(Globali& g, FinestraPrincipale& principale, Dialoghi& dialoghi)
@@ -400,40 +393,24 @@ void frmFrequenze::SubAggiornaGrafico() {
     const Intervalli in = CalcolaIntervalli(s, g_.TotDomande, maxFreq_);
     if (in.AllaNum == 0)
         return;
-    QList<int> categorie;
+    std::array<uint32_t, 10> colori{};
     for (int c = 1; c <= 9; ++c)
-        if (s.Categorie[size_t(c)])
-            categorie << c;
-    if (categorie.isEmpty()) {
+        colori[size_t(c)] = uint32_t(colori_[size_t(c)]);
+    DatiGrafico dati;
+    {
+        Attesa attesa(ui_, QStringLiteral("Aggiornamento grafico in corso"),
+                      g_.PercorsoRisorsa(QStringLiteral("findfile.avi")),
+                      in.AllaNum - in.DallaNum + 1);
+        dati = GraficoFrequenze(g_, s, colori, [&](int j) {
+            if ((j - in.DallaNum) % PassoAvanzamento == 0 || j == in.AllaNum)
+                attesa.Valore(j - in.DallaNum + 1);
+        });
+    }
+    if (dati.Serie.isEmpty()) {
         MSChartFreq->hide();
         return;
     }
     MSChartFreq->show();
-    DatiGrafico dati;
-    const int righe = in.AllaNum - in.DallaNum + 1;
-    dati.Righe.reserve(righe);
-    for (int c : categorie)
-        dati.Serie.append({NomeCategoria(c), uint32_t(colori_[size_t(c)]), {}});
-    for (SerieGrafico& serie : dati.Serie)
-        serie.Valori.reserve(righe);
-    {
-        Attesa attesa(ui_, QStringLiteral("Aggiornamento grafico in corso"),
-                      g_.PercorsoRisorsa(QStringLiteral("findfile.avi")), righe);
-        const int tot = qMin(int(g_.TotDomande), g_.Frequenze.UltimaRiga());
-        for (int j = in.DallaNum; j <= in.AllaNum; ++j) {
-            if ((j - in.DallaNum) % PassoAvanzamento == 0 || j == in.AllaNum)
-                attesa.Valore(j - in.DallaNum + 1);
-            dati.Righe << QString::number(j);
-            const int d = j >= 1 && j <= tot ? g_.Frequenze(j, 5) : 0;
-            for (int k = 0; k < categorie.size(); ++k) {
-                const int c = categorie[k];
-                const int n = j >= 1 && j <= tot ? g_.Frequenze(j, RigaCategoria(c)) : 0;
-                const bool conta =
-                    d == LivelloCategoria(c) && n >= in.DallaFreq && n <= in.AllaFreq;
-                dati.Serie[k].Valori << (conta ? n : 0);
-            }
-        }
-    }
     MSChartFreq->ImpostaDati(dati);
     DisponiGrafico();
 }

@@ -150,6 +150,28 @@ private slots:
         QCOMPARE(estratte, (QList<int>{2, 8}));
     }
 
+    // The chart of "Errate" at levels 2 and 3 over questions 2..4: one row per number, a count
+    // only where the level is the category's.
+    void grafico() {
+        Globali g;
+        Riempi(g);
+        SceltaFrequenze s;
+        s.Intervallo = true;
+        s.Numeri = {0, 4, 2};
+        s.Categorie[8] = s.Categorie[9] = true;
+        std::array<uint32_t, 10> colori{};
+        colori[8] = 0x0000FF;
+        const DatiGrafico d = GraficoFrequenze(g, s, colori);
+        QCOMPARE(d.Righe, (QStringList{"2", "3", "4"}));
+        QCOMPARE(d.Serie.size(), 2);
+        QCOMPARE(d.Serie[0].Nome, "Errate liv. 2");
+        QCOMPARE(d.Serie[0].Colore, 0x0000FFu);
+        QCOMPARE(d.Serie[0].Valori, (QList<double>{5, 0, 0}));
+        QCOMPARE(d.Serie[1].Valori, (QList<double>{0, 1, 0}));
+        s.Categorie.fill(false);
+        QVERIFY(GraficoFrequenze(g, s, colori).Serie.isEmpty());
+    }
+
     // The window's settings survive a save and a load of the settings file.
     void impostazioniNelFileDelleImpostazioni() {
         CartellaProva c;

@@ -24,17 +24,9 @@ namespace {
 // screen; the options are opened through its menu.
 struct Prova {
     Prova() {
-        constexpr int n = 120;
-        g.TotDomande = n;
-        g.Domande.assign(n + 1, Domanda{});
-        g.StatoDomande.Dimensiona(n, 3);
-        g.Frequenze.Dimensiona(n, 5);
-        g.TotDomLiv = {0, 40, 40, 40};
-        for (int i = 1; i <= n; ++i) {
-            g.Domande[size_t(i)].Num = int16_t(i);
-            g.Domande[size_t(i)].Livello = int16_t((i - 1) % 3 + 1);
+        c.GeneraBanca(120);
+        for (int i = 1; i <= 120; ++i)
             g.Domande[size_t(i)].Codice = i <= 30 ? QStringLiteral("C2") : QStringLiteral("PC");
-        }
         MarcaCandidate(g);
         ContaTipArch(g);
         CreaListe(g, ui);

@@ -37,14 +37,8 @@ public:
 struct Prova {
     Prova() {
         constexpr int n = 90;
-        g.TotDomande = n;
-        g.Domande.assign(n + 1, Domanda{});
-        g.StatoDomande.Dimensiona(n, 3);
-        g.Frequenze.Dimensiona(n, 5);
-        g.TotDomLiv = {0, 30, 30, 30};
+        c.GeneraBanca(n);
         for (int i = 1; i <= n; ++i) {
-            g.Domande[size_t(i)].Num = int16_t(i);
-            g.Domande[size_t(i)].Livello = int16_t((i - 1) % 3 + 1);
             g.Frequenze(i, 5) = g.Domande[size_t(i)].Livello;
             g.Frequenze(i, 3) = int16_t(i % 4);
             g.Frequenze(i, 1) = int16_t(i % 2 == 0);

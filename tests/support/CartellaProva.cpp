@@ -13,6 +13,18 @@ CartellaProva::CartellaProva() {
     g.CarattereBarraStato = Carattere{QStringLiteral("Liberation Sans"), 9};
 }
 
+void CartellaProva::GeneraBanca(int n) {
+    g.TotDomande = int16_t(n);
+    g.Domande.assign(size_t(n) + 1, Domanda{});
+    g.StatoDomande.Dimensiona(n, 3);
+    g.Frequenze.Dimensiona(n, 5);
+    g.TotDomLiv = {0, int16_t(n / 3), int16_t(n / 3), int16_t(n / 3)};
+    for (int i = 1; i <= n; ++i) {
+        g.Domande[size_t(i)].Num = int16_t(i);
+        g.Domande[size_t(i)].Livello = int16_t((i - 1) % 3 + 1);
+    }
+}
+
 void CartellaProva::Scrivi(const QString& nome, const QByteArray& contenuto) const {
     QFile f(Percorso(nome));
     f.open(QIODevice::WriteOnly);

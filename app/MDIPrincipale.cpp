@@ -3,6 +3,7 @@
 
 #include "app/AreaSfondo.h"
 #include "app/DimensioneCarattere.h"
+#include "app/PaginaIniziale.h"
 #include "app/Sfondo.h"
 #include "app/StampaDomande.h"
 #include "app/Uscita.h"
@@ -70,9 +71,16 @@ MDIPrincipale::MDIPrincipale(Globali& g, Interazione* ui, Dialoghi* dialoghi)
     for (int i = 1; i <= 5; ++i) {
         QAction* voce = Azione(QStringLiteral("mnuFileArchivio(%1)").arg(i));
         senzaComando_.remove(voce);
-        connect(voce, &QAction::triggered, this, [this, i] { ApriRecente(g_, *ui_, i); });
+        connect(voce, &QAction::triggered, this, [this, i] {
+            ApriRecente(g_, *ui_, i);
+            pagina_->Aggiorna();
+        });
     }
     CreaBarraStato();
+    pagina_ =
+        new PaginaIniziale(g_, Azione(QStringLiteral("mnuStudioEserc")),
+                           Azione(QStringLiteral("mnuStudioSimEsaStand")),
+                           Azione(QStringLiteral("mnuStudioSimEsaUff")), pctSfondo_->viewport());
     AggiornaComandi();
 }
 
@@ -126,10 +134,10 @@ QHash<QString, MDIPrincipale::Comando> MDIPrincipale::CreaMenu() {
         {1, "mnuFileSepArchivio", "-", "", true, nullptr},
         {1, "mnuFileEsci", "&Esci", "Ctrl+Q", false, &MDIPrincipale::Esci},
         {0, "mnuStudio", "&Studio", "", false, nullptr},
-        {1, "mnuStudioEserc", "&Esercitazione", "", false, &MDIPrincipale::Esercitazione},
+        {1, "mnuStudioEserc", "&Esercitazione", "F5", false, &MDIPrincipale::Esercitazione},
         {1, "mnuStudioSimEsame", "&Simulazione esame", "", false, nullptr},
-        {2, "mnuStudioSimEsaStand", "&Standard", "", false, &MDIPrincipale::SimulazioneStandard},
-        {2, "mnuStudioSimEsaUff", "&Ufficiale", "", false, &MDIPrincipale::SimulazioneUfficiale},
+        {2, "mnuStudioSimEsaStand", "&Standard", "F6", false, &MDIPrincipale::SimulazioneStandard},
+        {2, "mnuStudioSimEsaUff", "&Ufficiale", "F7", false, &MDIPrincipale::SimulazioneUfficiale},
         {0, "mnuVisualizza", "&Visualizza", "", false, nullptr},
         {1, "mnuVisGrafico", "&Grafico", "", false, &MDIPrincipale::VisGrafico},
         {1, "mnuVisSep", "-", "", false, nullptr},
@@ -266,13 +274,14 @@ void MDIPrincipale::CreaBarraStrumenti(const QHash<QString, Comando>& comandi) {
 void MDIPrincipale::CreaBarraStato() {
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
     const char* chiavi[6] = {nullptr, "", "", "Livello", "RifGU", "RifNor"};
-    const char* testi[6] = {nullptr, "", "", "Livello 1", "Rif. G.U. 000000", ""};
+    // The panels stay empty and hidden until a session window fills them.
     for (int i = 1; i <= 5; ++i) {
-        auto* pannello = new QLabel(QString::fromUtf8(testi[i]), statusBar());
+        auto* pannello = new QLabel(statusBar());
         pannello->setObjectName(QStringLiteral("Panel%1").arg(i));
         pannello->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         pannello->setContentsMargins(4, 0, 4, 0);
         statusBar()->addWidget(pannello, i <= 2 ? 1 : 0);
+        pannello->hide();
         pannelli_[i] = pannello;
         if (*chiavi[i])
             pannelliPerChiave_.insert(QString::fromUtf8(chiavi[i]), pannello);
@@ -325,6 +334,7 @@ void MDIPrincipale::ImpostaStatoIniziale() {
         move(schermo->availableGeometry().center() - rect().center());
     Azione(QStringLiteral("mnuOpzSaveAut"))->setChecked(g_.SalvaAut == Vero);
     AbilitaSimulazioneUfficiale();
+    pagina_->Aggiorna();
 }
 
 void MDIPrincipale::SessioneAperta(bool aperta) {
@@ -332,6 +342,7 @@ void MDIPrincipale::SessioneAperta(bool aperta) {
     pulsanti_[20]->setVisible(aperta);
     pulsanti_[21]->setVisible(aperta);
     pctSfondo_->MostraImmagine(!aperta);
+    pagina_->setVisible(!aperta);
     if (aperta) {
         AggiornaComandi();
         return;
@@ -339,6 +350,7 @@ void MDIPrincipale::SessioneAperta(bool aperta) {
     for (int i = 1; i <= 5; ++i)
         pannelli_[i]->setVisible(false);
     AbilitaSimulazioneUfficiale();
+    pagina_->Aggiorna();
 }
 
 QLabel* MDIPrincipale::Pannello(int indice) const {
@@ -532,6 +544,7 @@ void MDIPrincipale::SalvaArchivio() {
 void MDIPrincipale::ComandoNuovoArchivio() {
     if (ChiediSalvataggio(g_, *ui_))
         NuovoArchivio(g_, *ui_);
+    pagina_->Aggiorna();
 }
 
 void MDIPrincipale::ComandoApriArchivio() {
@@ -542,6 +555,7 @@ void MDIPrincipale::ComandoApriArchivio() {
                                                g_.PercorsoFile(QString()));
     if (!scelto.isEmpty())
         ApriArchivio(g_, *ui_, scelto);
+    pagina_->Aggiorna();
 }
 
 void MDIPrincipale::ComandoSalvaArchivioConNome() {
@@ -595,6 +609,14 @@ void MDIPrincipale::EsportaPdf() { ::EsportaPdf(g_, *ui_, *dialoghi_); }
 void MDIPrincipale::Miscelazione() { EstraiDomande(g_, *ui_); }
 
 void MDIPrincipale::Esci() { close(); }
+
+// The options, chart and frequency windows change the study data: coming back to the main window
+// shows the state again.
+bool MDIPrincipale::event(QEvent* evento) {
+    if (evento->type() == QEvent::WindowActivate)
+        pagina_->Aggiorna();
+    return FinestraPrincipale::event(evento);
+}
 
 void MDIPrincipale::closeEvent(QCloseEvent* evento) {
     // A session window open is closed first, asking what closing it asks; one that refused

@@ -16,6 +16,7 @@ class QAction;
 class QLabel;
 class QMdiArea;
 class QToolBar;
+class PaginaIniziale;
 class frmInformazioniSu;
 class Sessioni;
 class frmFrequenze;
@@ -67,7 +68,10 @@ public:
     QLabel* Pannello(const QString& chiave) const override;
     QAction* Pulsante(int indice) const;
 
+    PaginaIniziale* Pagina() const { return pagina_; }
+
 protected:
+    bool event(QEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
 
 private:
@@ -125,6 +129,7 @@ private:
     std::unique_ptr<Dialoghi> dialoghiPropri_;
     Dialoghi* dialoghi_;
     AreaSfondo* pctSfondo_;
+    PaginaIniziale* pagina_ = nullptr;
     QToolBar* Toolbar_ = nullptr;
     std::array<QAction*, 25> pulsanti_{}; // 1..24
     std::array<QLabel*, 6> pannelli_{};   // 1..5

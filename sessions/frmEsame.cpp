@@ -518,10 +518,9 @@ void frmEsame::closeEvent(QCloseEvent* evento) {
     }
     chiusa_ = true;
     Timer1->stop();
-    principale_.SessioneAperta(false);
     ConcludiSessione(g_, ui_, !nonIniziata);
-    // The recount may have changed the session's size.
-    principale_.AbilitaSimulazioneUfficiale();
+    // After the recording, so that the main window shows the recounted pool and study state.
+    principale_.SessioneAperta(false);
     evento->accept();
 }
 

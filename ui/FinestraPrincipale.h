@@ -11,9 +11,10 @@ class QMdiArea;
 // implements it; the windows that use it never see more.
 //
 // - SessioneAperta(true) when a session window opens: the commands that would change the pool
-//   are disabled, the font-size buttons 20 and 21 shown, the background hidden;
-//   SessioneAperta(false) when it closes gives them back, hides the five status panels and
-//   enables the official simulation by the session's size.
+//   are disabled, the font-size buttons 20 and 21 shown, the background and the start page
+//   hidden; SessioneAperta(false), once the session is recorded, gives them back, hides the
+//   five status panels, enables the official simulation by the session's size and shows the
+//   study state again.
 // - Pannello(1..5) or Pannello("Livello" / "RifGU" / "RifNor"): the status panels to fill, show
 //   and hide.
 // - DimCarattereCambiata(size): buttons 20 and 21 changed DimCarattere and the session font;

@@ -2,6 +2,7 @@
 #include "InterazioneFinta.h"
 #include "ProvaFinestre.h"
 #include "app/MDIPrincipale.h"
+#include "app/PaginaIniziale.h"
 #include "ui/Dialoghi.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QToolButton>
 #include <QtTest>
 
 namespace {
@@ -56,7 +58,11 @@ struct Finestra {
     Finestra() : w(c.g, &ui, &dialoghi) { w.resize(640, 480); }
 
     QAction* Voce(const QString& nome) const { return w.findChild<QAction*>(nome); }
-    QImage Sfondo() const { return w.Area()->viewport()->grab().toImage(); }
+    // The background alone, without the start page over it.
+    QImage Sfondo() const {
+        w.Pagina()->hide();
+        return w.Area()->viewport()->grab().toImage();
+    }
 
     CartellaProva c;
     InterazioneFinta ui;
@@ -122,10 +128,10 @@ private slots:
             "1|mnuFileSepArchivio|-||no",
             "1|mnuFileEsci|&Esci|Ctrl+Q|si",
             "0|mnuStudio|&Studio||si",
-            "1|mnuStudioEserc|&Esercitazione||si",
+            "1|mnuStudioEserc|&Esercitazione|F5|si",
             "1|mnuStudioSimEsame|&Simulazione esame||si",
-            "2|mnuStudioSimEsaStand|&Standard||si",
-            "2|mnuStudioSimEsaUff|&Ufficiale||si",
+            "2|mnuStudioSimEsaStand|&Standard|F6|si",
+            "2|mnuStudioSimEsaUff|&Ufficiale|F7|si",
             "0|mnuVisualizza|&Visualizza||si",
             "1|mnuVisGrafico|&Grafico||si",
             "1|mnuVisSep|-||si",
@@ -222,11 +228,9 @@ private slots:
         QCOMPARE(f.w.Pannello(3), f.w.Pannello("Livello"));
         QCOMPARE(f.w.Pannello(4), f.w.Pannello("RifGU"));
         QCOMPARE(f.w.Pannello(5), f.w.Pannello("RifNor"));
-        QCOMPARE(f.w.Pannello(3)->text(), QString("Livello 1"));
-        QCOMPARE(f.w.Pannello(4)->text(), QString("Rif. G.U. 000000"));
-        QVERIFY(f.w.Pannello(1)->text().isEmpty());
-        QVERIFY(f.w.Pannello(2)->text().isEmpty());
-        QVERIFY(f.w.Pannello(5)->text().isEmpty());
+        // Nothing in the panels until a session window fills them.
+        for (int i = 1; i <= 5; ++i)
+            QVERIFY(f.w.Pannello(i)->text().isEmpty() && f.w.Pannello(i)->isHidden());
         QVERIFY(!f.w.Pannello(0) && !f.w.Pannello(6) && !f.w.Pannello("Nessuno"));
     }
 
@@ -354,6 +358,27 @@ private slots:
         QCOMPARE(f.w.Pulsante(9)->isEnabled(), attesa);
         for (int i = 1; i <= 5; ++i)
             QVERIFY(f.w.Pannello(i)->isHidden());
+    }
+
+    // The start page's buttons follow the Study menu; the page leaves with the session window.
+    void paginaIniziale() {
+        Finestra f;
+        f.c.g.NumDomande = 46;
+        f.w.ImpostaStatoIniziale();
+        f.w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.w));
+        PaginaIniziale* pagina = f.w.Pagina();
+        QVERIFY(pagina->isVisible());
+        auto* ufficiale = pagina->findChild<QToolButton*>("comUfficiale");
+        QVERIFY(!ufficiale->isEnabled());
+        QCOMPARE(ufficiale->text(), QString("Simulazione ufficiale\nF7"));
+        f.c.g.NumDomande = 45;
+        f.w.AbilitaSimulazioneUfficiale();
+        QCOMPARE(ufficiale->isEnabled(), f.w.ComandoDisponibile("mnuStudioSimEsaUff"));
+        f.w.SessioneAperta(true);
+        QVERIFY(!pagina->isVisible());
+        f.w.SessioneAperta(false);
+        QVERIFY(pagina->isVisible());
     }
 
     void salvataggioAutomatico() {

@@ -2,6 +2,7 @@
 #include "InterazioneFinta.h"
 #include "ProvaFinestre.h"
 #include "app/MDIPrincipale.h"
+#include "app/PaginaIniziale.h"
 #include "app/Uscita.h"
 #include "archives/Archivio.h"
 #include "archives/Frequenze.h"
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 
 namespace {
@@ -132,7 +134,7 @@ private slots:
 
 void TestFrmEsame::esercitazioneCompleta() {
     Prova p;
-    p.w->findChild<QAction*>("mnuStudioEserc")->trigger();
+    QTest::mouseClick(p.w->Pagina()->findChild<QToolButton*>("comEsercitazione"), Qt::LeftButton);
     QVERIFY(p.e());
     p.w->Pulsante(20)->trigger();
     QCOMPARE(p.Trova<QPlainTextEdit>("txtRisp(3)")->font().pointSizeF(), p.g.DimCarattere);
@@ -205,6 +207,16 @@ void TestFrmEsame::esercitazioneCompleta() {
     QVERIFY(!p.s->Finestra());
     QVERIFY(p.w->findChild<QAction*>("mnuStudio")->isEnabled());
     QVERIFY(!p.w->Pannello(1)->isVisible());
+    const QStringList stato =
+        p.w->Pagina()->findChild<QLabel*>("labStatoStudio")->text().split('\n');
+    QVERIFY(p.w->Pagina()->isVisible());
+    QCOMPARE(stato.mid(0, 3), (QStringList{"Banca dati: 120 domande",
+                                           "Estratte almeno una volta: 45 domande (37,5%)",
+                                           "Risposte esatte: 84,4% (38 su 45)"}));
+    QVERIFY2(stato.value(3).startsWith("Ultima sessione: ") &&
+                 stato.value(3).endsWith("del punteggio massimo (esercitazione, " +
+                                         QDate::currentDate().toString("dd/MM/yyyy") + ")"),
+             qPrintable(stato.value(3)));
     for (int k = 1; k <= 45; ++k) {
         const int o = Esito(k) ? Esito(k) : 2;
         QCOMPARE(p.g.StatoDomande(p.Q(k), 1), o);

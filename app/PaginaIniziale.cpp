@@ -1,0 +1,87 @@
+#include "app/PaginaIniziale.h"
+
+#include "archives/StatoStudio.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QGridLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QToolButton>
+
+PaginaIniziale::PaginaIniziale(const Globali& g, QAction* esercitazione, QAction* standard,
+                               QAction* ufficiale, QWidget* area)
+    : QFrame(area), g_(g), stato_(new QLabel(this)) {
+    setObjectName(QStringLiteral("PaginaIniziale"));
+    setAccessibleName(QStringLiteral("Pagina iniziale"));
+    setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Window);
+
+    auto* griglia = new QGridLayout(this);
+    griglia->setContentsMargins(24, 18, 24, 18);
+    griglia->setHorizontalSpacing(18);
+    griglia->setVerticalSpacing(12);
+
+    auto* titolo = new QLabel(QStringLiteral("Come vuoi studiare?"), this);
+    QFont grande = titolo->font();
+    grande.setPointSizeF(grande.pointSizeF() * 1.5);
+    grande.setBold(true);
+    titolo->setFont(grande);
+    griglia->addWidget(titolo, 0, 0, 1, 3);
+
+    AggiungiPulsante(esercitazione, QStringLiteral("comEsercitazione"),
+                     QStringLiteral("Esercitazione"), QStringLiteral("esercitazione"), 0);
+    AggiungiPulsante(standard, QStringLiteral("comStandard"),
+                     QStringLiteral("Simulazione standard"), QStringLiteral("simulazione"), 1);
+    AggiungiPulsante(ufficiale, QStringLiteral("comUfficiale"),
+                     QStringLiteral("Simulazione ufficiale"), QStringLiteral("ufficiale"), 2);
+
+    auto* sottotitolo = new QLabel(QStringLiteral("Il tuo studio"), this);
+    QFont medio = sottotitolo->font();
+    medio.setBold(true);
+    sottotitolo->setFont(medio);
+    griglia->addWidget(sottotitolo, 2, 0, 1, 3);
+    stato_->setObjectName(QStringLiteral("labStatoStudio"));
+    stato_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    griglia->addWidget(stato_, 3, 0, 1, 3);
+
+    area->installEventFilter(this);
+    Aggiorna();
+}
+
+void PaginaIniziale::AggiungiPulsante(QAction* azione, const QString& nome, const QString& testo,
+                                      const QString& icona, int colonna) {
+    auto* pulsante = new QToolButton(this);
+    pulsante->setObjectName(nome);
+    const QString tasto = azione->shortcut().toString(QKeySequence::NativeText);
+    pulsante->setText(testo + QStringLiteral("\n") + tasto);
+    pulsante->setAccessibleName(QStringLiteral("%1 (%2)").arg(testo, tasto));
+    pulsante->setIcon(QIcon(QStringLiteral(":/icone/%1.svg").arg(icona)));
+    pulsante->setIconSize(QSize(48, 48));
+    pulsante->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    pulsante->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    pulsante->setMinimumWidth(pulsante->fontMetrics().horizontalAdvance(testo) + 32);
+    pulsante->setEnabled(azione->isEnabled());
+    connect(pulsante, &QToolButton::clicked, azione, &QAction::trigger);
+    connect(azione, &QAction::changed, pulsante,
+            [pulsante, azione] { pulsante->setEnabled(azione->isEnabled()); });
+    static_cast<QGridLayout*>(layout())->addWidget(pulsante, 1, colonna);
+}
+
+void PaginaIniziale::Aggiorna() {
+    stato_->setText(RigheStatoStudio(CalcolaStatoStudio(g_)).join(QLatin1Char('\n')));
+    adjustSize();
+    Centra();
+}
+
+void PaginaIniziale::Centra() {
+    const QWidget* area = parentWidget();
+    move(qMax(0, (area->width() - width()) / 2), qMax(0, (area->height() - height()) / 2));
+}
+
+bool PaginaIniziale::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (oggetto == parentWidget() && evento->type() == QEvent::Resize)
+        Centra();
+    return QFrame::eventFilter(oggetto, evento);
+}

@@ -15,6 +15,7 @@
 #include "ui/ColoriQt.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QMdiArea>
 #include <QStatusBar>
 
@@ -25,6 +26,8 @@ void Ridisegna() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputE
 } // namespace
 
 std::unique_ptr<MDIPrincipale> AvviaProgramma(Globali& g, Interazione* interazione) {
+    // The program's emblem, the same as its menu entry's, on every window.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/uff/stemma.svg")));
     frmSplash splash;
     splash.show();
     Ridisegna();

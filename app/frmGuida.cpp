@@ -31,6 +31,7 @@ frmGuida::frmGuida(const Globali& g, Interazione& ui)
     : QWidget(nullptr, Qt::Window), RichTextBox(new QTextBrowser(this)) {
     setObjectName(QStringLiteral("frmGuida"));
     setWindowTitle(QStringLiteral("Guida"));
+    RichTextBox->setAccessibleName(QStringLiteral("Testo della guida"));
     // Two thirds of the screen, so that a page of help reads without scrolling sideways.
     if (const QScreen* schermo = screen())
         resize(schermo->availableGeometry().size() * 2 / 3);

@@ -13,6 +13,8 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmira"));
+    // Ties the windows to the menu entry, and so to its icon, on desktops that ask.
+    QGuiApplication::setDesktopFileName(QStringLiteral("velmira"));
     QLocale::setDefault(QLocale::system());
 
     CaricaTraduzioniQt(&app);

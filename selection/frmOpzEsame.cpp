@@ -67,6 +67,7 @@ QGroupBox* frmOpzEsame::CreaTempo() {
     txtTempo = new CasellaNumerica(g_, QStringLiteral("txtTempo"), frmTempo);
     txtTempo->setAccessibleName(QStringLiteral("Minuti a disposizione"));
     UpDtempo = new Frecce(QStringLiteral("UpDtempo"), frmTempo);
+    UpDtempo->NominaPer(txtTempo->accessibleName());
     UpDtempo->ImpostaMassimo(MinutiMassimi);
     auto* ok = PulsanteNominato(frmTempo, QStringLiteral("comOKTempo"), QStringLiteral("&OK"));
     auto* annulla =
@@ -97,6 +98,7 @@ QGroupBox* frmOpzEsame::CreaLivelli() {
         txtLiv[l] = new CasellaNumerica(g_, QStringLiteral("txtLiv(%1)").arg(l), frmLiv);
         txtLiv[l]->setAccessibleName(QStringLiteral("Domande di livello %1").arg(l));
         UpDLiv[l] = new Frecce(QStringLiteral("UpDLiv(%1)").arg(l), frmLiv);
+        UpDLiv[l]->NominaPer(txtLiv[l]->accessibleName());
         griglia->addWidget(chkLiv[l], l - 1, 0);
         griglia->addWidget(txtLiv[l], l - 1, 1);
         griglia->addWidget(UpDLiv[l], l - 1, 2);

@@ -16,6 +16,20 @@
 #include <QPushButton>
 #include <QScreen>
 
+namespace {
+
+// Box 0 is the maximum; boxes 1 to 9 go by outcome in rows and by level in columns.
+QString NomeCasella(int n) {
+    if (n == 0)
+        return QStringLiteral("Punteggio massimo");
+    const char* esiti[3] = {"esatta", "mancata", "errata"};
+    return QStringLiteral("Risposta %1, livello %2")
+        .arg(QLatin1String(esiti[(n - 1) / 3]))
+        .arg((n - 1) % 3 + 1);
+}
+
+} // namespace
+
 frmPunteggio::frmPunteggio(Globali& g, Interazione& ui, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
@@ -45,6 +59,7 @@ frmPunteggio::frmPunteggio(Globali& g, Interazione& ui, QWidget* parent)
         casella->setMaximumWidth(DaTwip(*this, 1000));
         casella->installEventFilter(this);
         txtPunt[n] = casella;
+        casella->setAccessibleName(NomeCasella(n));
         if (n == 0)
             griglia->addWidget(casella, 0, 3);
         else

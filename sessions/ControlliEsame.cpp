@@ -42,6 +42,7 @@ void ControlliEsame::CreaControlli(QWidget& finestra) {
     fraDom->setObjectName(QStringLiteral("fraDom"));
     fraDom->setFixedHeight(DaTwip(finestra, AltezzaDomanda));
     txtDom = Casella(fraDom, QStringLiteral("txtDom"), true);
+    txtDom->setAccessibleName(QStringLiteral("Testo della domanda"));
     (new QVBoxLayout(fraDom))->addWidget(txtDom);
 
     fraRisp = new QGroupBox(QStringLiteral("Risposte"), &finestra);
@@ -51,6 +52,8 @@ void ControlliEsame::CreaControlli(QWidget& finestra) {
             PulsanteNominato(fraRisp, QStringLiteral("comRisposta(%1)").arg(i), QString());
         comRisposta[size_t(i)]->setToolTip(QStringLiteral("Risposta %1 (tasto %1)").arg(i));
         txtRisp[size_t(i)] = Casella(fraRisp, QStringLiteral("txtRisp(%1)").arg(i), true);
+        // Read with its text: the answer's number, then the answer.
+        txtRisp[size_t(i)]->setAccessibleName(QStringLiteral("Risposta %1").arg(i));
     }
 
     fraTasti = new QFrame(&finestra);
@@ -80,6 +83,7 @@ void ControlliEsame::CreaPannelloTasti(QWidget& finestra) {
     txtVaiA->setObjectName(QStringLiteral("txtVaiA"));
     txtVaiA->setAlignment(Qt::AlignRight);
     txtVaiA->setMaximumWidth(DaTwip(finestra, 1000));
+    txtVaiA->setAccessibleName(QStringLiteral("Numero G.U. della domanda da vedere"));
     for (int i = 1; i <= 2; ++i)
         comAIRifGU[size_t(i)] =
             PulsanteNominato(p, QStringLiteral("comAIRifGU(%1)").arg(i), QString());
@@ -107,6 +111,9 @@ void ControlliEsame::CreaPannelloTasti(QWidget& finestra) {
     comAvanti->setEnabled(false);
     comIndietro->setToolTip(QStringLiteral("Domanda precedente (Pagina su)"));
     comAvanti->setToolTip(QStringLiteral("Domanda successiva (Pagina giù)"));
+    // The arrows drawn with "<" and ">" are not read aloud.
+    comIndietro->setAccessibleName(QStringLiteral("Indietro"));
+    comAvanti->setAccessibleName(QStringLiteral("Avanti"));
     comCorreggi =
         PulsanteNominato(p, QStringLiteral("comCorreggi"), QStringLiteral("Co&rreggi risposta"));
     comCorrTot =
@@ -130,11 +137,16 @@ void ControlliEsame::CreaPannelloTasti(QWidget& finestra) {
     labRisp->hide();
     const char* salti[3] = {nullptr, "<<Errata prec.", "Errata succ.>>"};
     const char* dubbie[3] = {nullptr, "<<Dubbia prec.", "Dubbia succ.>>"};
+    const char* verso[3] = {nullptr, "precedente", "successiva"};
     for (int i = 1; i <= 2; ++i) {
         comSaltaErrata[size_t(i)] = PulsanteNominato(p, QStringLiteral("comSaltaErrata(%1)").arg(i),
                                                      QString::fromUtf8(salti[i]));
         comSaltaDubbia[size_t(i)] = PulsanteNominato(p, QStringLiteral("comSaltaDubbia(%1)").arg(i),
                                                      QString::fromUtf8(dubbie[i]));
+        comSaltaErrata[size_t(i)]->setAccessibleName(
+            QStringLiteral("Risposta errata %1").arg(QLatin1String(verso[i])));
+        comSaltaDubbia[size_t(i)]->setAccessibleName(
+            QStringLiteral("Risposta dubbia %1").arg(QLatin1String(verso[i])));
         for (QPushButton* b : {comSaltaErrata[size_t(i)], comSaltaDubbia[size_t(i)]}) {
             b->hide();
             b->setEnabled(false);
@@ -144,6 +156,7 @@ void ControlliEsame::CreaPannelloTasti(QWidget& finestra) {
     frmCommento->setObjectName(QStringLiteral("frmCommento"));
     txtCommento = Casella(frmCommento, QStringLiteral("txtCommento"), false);
     txtCommento->setTabChangesFocus(true);
+    txtCommento->setAccessibleName(QStringLiteral("Commento alla domanda"));
     (new QVBoxLayout(frmCommento))->addWidget(txtCommento);
 
     const auto riga = [](std::initializer_list<QWidget*> controlli) {

@@ -61,28 +61,42 @@ void ProvaUfficiale::Conferma(Certezza tipo) {
 void ProvaUfficiale::Sposta(int verso, Interazione& ui) {
     if (conclusa_ || NumDomande() == 0)
         return;
+    int prossimo = quesito_ + (verso > 0 ? 1 : -1);
+    if (prossimo > NumDomande())
+        prossimo = 1;
+    else if (prossimo < 1)
+        prossimo = NumDomande();
+    Lascia(prossimo, ui);
+}
+
+void ProvaUfficiale::Apri(int n, Interazione& ui) {
+    if (conclusa_ || n < 1 || n > NumDomande())
+        return;
+    // The question in view keeps its unconfirmed choice: it is only shown.
+    if (n != quesito_ && !Lascia(n, ui))
+        return;
+    Visualizza();
+}
+
+bool ProvaUfficiale::Lascia(int prossimo, Interazione& ui) {
     const int n = quesito_;
     if (SlotConfermato(n) == 0 && rispScelta_ != 0) {
         const auto risposta = ui.Messaggio(TestoConferma(n), Interazione::Icona::Esclamazione,
                                            Interazione::Pulsanti::SiNo, Interazione::Risposta::Si);
         // The clock may have run out while the question was open.
         if (conclusa_)
-            return;
+            return false;
         if (risposta == Interazione::Risposta::Si)
             Registra(rispScelta_, Certezza::Sicura);
     }
     visibile_ = false;
     certa_ = false;
     dubbia_ = false;
-    int prossimo = n + (verso > 0 ? 1 : -1);
-    if (prossimo > NumDomande())
-        prossimo = 1;
-    else if (prossimo < 1)
-        prossimo = NumDomande();
     quesito_ = int16_t(prossimo);
     pannelloScoperto_ = false;
     evidenziata_ = SlotConfermato(quesito_);
     rispScelta_ = 0;
+    return true;
 }
 
 void ProvaUfficiale::Marca(bool marcata) {

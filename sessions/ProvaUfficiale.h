@@ -60,6 +60,8 @@ public:
     // comAvanti (+1) / comIndietro (-1), going round at the ends. An unconfirmed choice is offered
     // for confirmation as sure first; nothing moves when the test ended meanwhile.
     void Sposta(int verso, Interazione& ui);
+    // A click on place n of the grid: moves there as Sposta does, then shows the question.
+    void Apri(int n, Interazione& ui);
     // The user's click on "Marca domanda".
     void Marca(bool marcata);
     // comStatistica: uncovers the status panel, or covers it again.
@@ -81,6 +83,8 @@ public:
     static QString TestoConferma(int n);
 
 private:
+    // Leaves the question in view for question n; false when the test ended meanwhile.
+    bool Lascia(int n, Interazione& ui);
     void Registra(int16_t slot, Certezza tipo);
     void Ritira();
 

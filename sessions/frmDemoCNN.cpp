@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -42,6 +43,31 @@ QColor Colore_(Certezza c) {
         break;
     }
     return ColoreNonData;
+}
+
+// The mark of a place of the grid, so that its state reads without the colour.
+QString Segno(Certezza c) {
+    switch (c) {
+    case Certezza::Sicura:
+        return QStringLiteral("✓");
+    case Certezza::Dubbia:
+        return QStringLiteral("?");
+    case Certezza::Nessuna:
+        break;
+    }
+    return QStringLiteral("○");
+}
+
+QString NomeStato(Certezza c) {
+    switch (c) {
+    case Certezza::Sicura:
+        return QStringLiteral("risposta sicura");
+    case Certezza::Dubbia:
+        return QStringLiteral("risposta con dubbio");
+    case Certezza::Nessuna:
+        break;
+    }
+    return QStringLiteral("senza risposta confermata");
 }
 
 // The background is a colour reference kept in a float. A float cannot keep the index of a system
@@ -88,9 +114,9 @@ QPlainTextEdit* Casella(QWidget* genitore, const QString& nome) {
 constexpr int AltezzaTasti = 1815;
 constexpr int TopDomanda = 960;
 constexpr int LarghezzaUscita = 1035;
-constexpr int LeftTempo = 6840;
 constexpr int LeftGriglia = 1500;
-constexpr int PassoGriglia = 330;
+constexpr int PassoGriglia = 330;   // the narrowest place of the grid
+constexpr int MargineGriglia = 390; // between the grid and the clock
 constexpr int LatoPulsante = 1200;
 constexpr int LarghezzaPannello = 4320;
 constexpr int AltezzaPannello = 1455;
@@ -145,10 +171,16 @@ void frmDemoCNN::CreaControlli() {
 
     LabNumQuesito_ =
         Etichetta(this, QStringLiteral("LabNumQuesito"), QStringLiteral("Small Fonts"), 20.25);
+    // The grid's places: a readable sans-serif number and a mark beside the colour; a click opens
+    // that question.
+    QFont cifre = font();
+    cifre.setPointSizeF(9);
+    cifre.setBold(true);
     for (int n = 1; n <= 45; ++n) {
-        QLabel* l =
-            Etichetta(this, QStringLiteral("labNum(%1)").arg(n), QStringLiteral("MS Serif"), 6.75);
-        l->setText(QString::number(n));
+        QLabel* l = Etichetta(this, QStringLiteral("labNum(%1)").arg(n), QString(), 0);
+        l->setFont(cifre);
+        l->setCursor(Qt::PointingHandCursor);
+        l->installEventFilter(this);
         l->hide();
         labNum_[size_t(n)] = l;
     }
@@ -162,6 +194,7 @@ void frmDemoCNN::CreaControlli() {
     connect(comUscita_, &QPushButton::clicked, this, &frmDemoCNN::Uscita);
 
     txtDom_ = Casella(frmDomanda_, QStringLiteral("txtDom"));
+    txtDom_->setAccessibleName(QStringLiteral("Testo della domanda"));
     QPalette blu = txtDom_->palette();
     blu.setColor(QPalette::Base, QColor(0, 0, 128));
     blu.setColor(QPalette::Text, Qt::white);
@@ -181,6 +214,8 @@ void frmDemoCNN::CreaControlli() {
         connect(b, &QPushButton::clicked, this, [this, i] { Scegli(i); });
         comRisposta_[size_t(i)] = b;
         txtRisp_[size_t(i)] = Casella(frmDomanda_, QStringLiteral("txtRisp(%1)").arg(i));
+        // Read with its text: the answer's number, then the answer.
+        txtRisp_[size_t(i)]->setAccessibleName(QStringLiteral("Risposta %1").arg(i));
         Colora(txtRisp_[size_t(i)], QPalette::Base, ColoreRisp);
     }
 
@@ -269,10 +304,13 @@ void frmDemoCNN::Disponi() {
 
     // The top strip: question number, grid, clock, exit.
     LabNumQuesito_->move(T(120), T(120));
-    for (int n = 1; n <= 45; ++n)
-        labNum_[size_t(n)]->setGeometry(T(LeftGriglia + ((n - 1) % 15) * PassoGriglia),
-                                        T(60 + ((n - 1) / 15) * 270), T(PassoGriglia - 15), T(255));
     const int leftUscita = std::abs(SW - 60 - LarghezzaUscita);
+    // The grid takes half the strip, so that a number and its mark fit in each place.
+    const int passo = std::max(PassoGriglia, (leftUscita - 60 - LeftGriglia) / 2 / 15);
+    for (int n = 1; n <= 45; ++n)
+        labNum_[size_t(n)]->setGeometry(T(LeftGriglia + ((n - 1) % 15) * passo),
+                                        T(60 + ((n - 1) / 15) * 270), T(passo - 15), T(255));
+    const int LeftTempo = LeftGriglia + 15 * passo + MargineGriglia;
     comUscita_->setGeometry(T(leftUscita), T(60), T(LarghezzaUscita), T(840));
     comUscita_->setIconSize(comUscita_->size() - QSize(6, 6));
     const int larghezzaTempo = std::abs(leftUscita - 60 - LeftTempo);
@@ -344,8 +382,13 @@ void frmDemoCNN::Aggiorna() {
     const int n = prova_.QuesitoCorrente();
     LabNumQuesito_->setText(ProvaUfficiale::TestoNumQuesito(n));
     LabNumQuesito_->adjustSize();
-    for (int k = 1; k <= prova_.NumDomande(); ++k)
-        Colora(labNum_[size_t(k)], QPalette::Window, Colore_(prova_.StatoConferma(k)));
+    for (int k = 1; k <= prova_.NumDomande(); ++k) {
+        const Certezza stato = prova_.StatoConferma(k);
+        Colora(labNum_[size_t(k)], QPalette::Window, Colore_(stato));
+        labNum_[size_t(k)]->setText(QStringLiteral("%1 %2").arg(k).arg(Segno(stato)));
+        labNum_[size_t(k)]->setAccessibleName(
+            QStringLiteral("Domanda %1: %2").arg(k).arg(NomeStato(stato)));
+    }
 
     const bool visibile = prova_.QuesitoVisibile();
     const int confermata = visibile ? prova_.SlotConfermato(n) : 0;
@@ -393,6 +436,25 @@ void frmDemoCNN::ContaStatoRisposte() {
     labRispSicure_->setText(c.sicure == 1 ? QStringLiteral("sicura") : QStringLiteral("sicure"));
     labRispNonDate_->setText(c.nonDate == 1 ? QStringLiteral("non data")
                                             : QStringLiteral("non date"));
+}
+
+void frmDemoCNN::Apri(int n) {
+    prova_.Apri(n, ui_);
+    if (prova_.QuesitoVisibile())
+        MostraQuesito();
+    Aggiorna();
+}
+
+bool frmDemoCNN::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (evento->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
+        const auto posto = std::find(labNum_.begin() + 1, labNum_.end(), oggetto);
+        if (posto != labNum_.end()) {
+            Apri(int(posto - labNum_.begin()));
+            return true;
+        }
+    }
+    return QDialog::eventFilter(oggetto, evento);
 }
 
 void frmDemoCNN::Visualizza() {

@@ -22,7 +22,7 @@ struct Globali;
 // only shows them.
 //
 // Keys: 1 to 4 choose an answer while the question is shown, Page Down and Page Up move forward
-// and back, exactly as the buttons.
+// and back, exactly as the buttons. A click on a place of the grid opens that question.
 class frmDemoCNN : public QDialog {
     Q_OBJECT
 
@@ -41,6 +41,7 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent* evento) override;
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
     void CreaControlli();
@@ -50,6 +51,7 @@ private:
     void ContaStatoRisposte();
 
     void Visualizza();
+    void Apri(int n);
     void Scegli(int i);
     void Conferma(ProvaUfficiale::Certezza certezza);
     void Sposta(int verso);

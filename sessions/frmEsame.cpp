@@ -199,6 +199,10 @@ void frmEsame::MostraDomanda(int16_t p, bool correzione) {
         comAIRifGU[2]->setEnabled(v.SuperioreAbilitato);
         comAIRifGU[1]->setText(TestoViciniInferiore(v.Inferiore));
         comAIRifGU[2]->setText(TestoViciniSuperiore(v.Superiore));
+        comAIRifGU[1]->setAccessibleName(
+            QStringLiteral("Domanda precedente della banca, numero %1").arg(v.Inferiore));
+        comAIRifGU[2]->setAccessibleName(
+            QStringLiteral("Domanda successiva della banca, numero %1").arg(v.Superiore));
     }
     principale_.Pannello(QStringLiteral("Livello"))->setText(TestoLivello(d.Livello));
     principale_.Pannello(QStringLiteral("RifGU"))->setText(TestoRifGU(d.Num));
@@ -230,9 +234,15 @@ void frmEsame::Colora(int16_t scelta, int16_t esatta, bool correzione) {
         const QColor colore = DaColore(c, palette());
         Sfondo(txtRisp[size_t(i)], tenue ? Tenue(colore) : colore);
         const QString segno = SegnoRisposta(i, scelta, esatta, correzione);
-        txtRisp[size_t(i)]->setPlainText(segno.isEmpty() ? testoRisp_[size_t(i)]
-                                                         : segno + u'\n' + testoRisp_[size_t(i)]);
+        const QString testo =
+            segno.isEmpty() ? testoRisp_[size_t(i)] : segno + u'\n' + testoRisp_[size_t(i)];
+        txtRisp[size_t(i)]->setPlainText(testo);
         comRisposta[size_t(i)]->setIcon(Immagine(i == scelta ? i + 4 : i));
+        // The choice shows only in the button's picture: the name says it too.
+        comRisposta[size_t(i)]->setAccessibleName(
+            QStringLiteral("Risposta %1%2: %3")
+                .arg(i)
+                .arg(i == scelta ? QStringLiteral(", scelta") : QString(), testo));
     }
 }
 

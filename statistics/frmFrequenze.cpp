@@ -104,6 +104,8 @@ QWidget* frmFrequenze::CreaScelte() {
                                                      : QStringLiteral("Alla domanda"));
         txtDallaAllaFreq[k]->setAccessibleName(k == 1 ? QStringLiteral("Dalla frequenza")
                                                       : QStringLiteral("Alla frequenza"));
+        UpDNum[k]->NominaPer(txtDallaAllaNum[k]->accessibleName());
+        UpDFreq[k]->NominaPer(txtDallaAllaFreq[k]->accessibleName());
         connect(txtDallaAllaNum[k], &QLineEdit::textChanged, this,
                 [this, k] { CasellaCambiata(txtDallaAllaNum[k], UpDNum[k], g_.TotDomande); });
         connect(txtDallaAllaFreq[k], &QLineEdit::textChanged, this,
@@ -134,6 +136,7 @@ QWidget* frmFrequenze::CreaScelte() {
     optSelFreq[1]->setChecked(true);
     auto* tipo = new QLabel(QStringLiteral("Tipo di grafico"), ff);
     cmbTipGraf = new QComboBox(ff);
+    cmbTipGraf->setAccessibleName(QStringLiteral("Tipo di grafico"));
     cmbTipGraf->setObjectName(QStringLiteral("cmbTipGraf"));
     cmbTipGraf->addItems({QStringLiteral("Barre"), QStringLiteral("Barre 3D"),
                           QStringLiteral("Linee"), QStringLiteral("Linee 3D"),

@@ -131,6 +131,7 @@ QWidget* frmVisGrafici::CreaPercentuali() {
     Label3 = new QLabel(QStringLiteral("Tipo di grafico"), riquadro);
     Label3->setObjectName(QStringLiteral("Label3"));
     cmbTipGraf = new QComboBox(riquadro);
+    cmbTipGraf->setAccessibleName(QStringLiteral("Tipo di grafico"));
     cmbTipGraf->setObjectName(QStringLiteral("cmbTipGraf"));
     cmbTipGraf->addItems({QStringLiteral("Barre"), QStringLiteral("Barre 3D"),
                           QStringLiteral("Linee"), QStringLiteral("Linee 3D"),

@@ -27,6 +27,11 @@ Frecce::Frecce(const QString& nome, QWidget* parent) : QWidget(parent) {
     connect(giu_, &QToolButton::clicked, this, [this] { Passo(-1); });
 }
 
+void Frecce::NominaPer(const QString& casella) {
+    su_->setAccessibleName(QStringLiteral("Aumenta: %1").arg(casella));
+    giu_->setAccessibleName(QStringLiteral("Diminuisci: %1").arg(casella));
+}
+
 void Frecce::ImpostaMassimo(int massimo) {
     massimo_ = qMax(0, massimo);
     valore_ = qBound(0, valore_, massimo_);

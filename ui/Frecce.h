@@ -12,6 +12,8 @@ class Frecce : public QWidget {
 public:
     Frecce(const QString& nome, QWidget* parent);
 
+    // The arrows are read aloud with the name of the box they change.
+    void NominaPer(const QString& casella);
     void ImpostaMassimo(int massimo);
     void ImpostaValore(int valore); // quietly: no signal
     int Valore() const { return valore_; }

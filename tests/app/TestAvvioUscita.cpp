@@ -1,11 +1,15 @@
 #include "CartellaProva.h"
 #include "InterazioneFinta.h"
+#include "NomiAccessibili.h"
 #include "app/Avvio.h"
 #include "app/MDIPrincipale.h"
 #include "app/Traduzioni.h"
 #include "app/Uscita.h"
 
 #include <QFile>
+#include <QIcon>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
@@ -64,6 +68,52 @@ private slots:
         QCOMPARE(c.g.ArchiviRecenti[1], c.Percorso("Archivio1.gle"));
         QCOMPARE(c.g.FileFrequenze, c.Percorso("Frequenze1.fre"));
         QCOMPARE(p.ui.vociRecenti[1], "&1 " + c.Percorso("Archivio1.gle"));
+    }
+
+    // Every window carries the program's emblem, not the toolkit's.
+    void iconaDelProgramma() {
+        CartellaProva c;
+        Programma p(c);
+        const auto principale = p.Avvia();
+        principale->findChild<QAction*>("mnuPuntoInfo")->trigger();
+        principale->findChild<QAction*>("mnuStudioEserc")->trigger();
+        const QImage emblema = QIcon(":/uff/stemma.svg").pixmap(32).toImage();
+        QVERIFY(!emblema.isNull());
+        QWidgetList finestre = QApplication::topLevelWidgets();
+        for (QMdiSubWindow* sotto : principale->Area()->subWindowList())
+            finestre << sotto;
+        QVERIFY(finestre.size() >= 3);
+        for (const QWidget* w : finestre)
+            QVERIFY2(w->windowIcon().pixmap(32).toImage() == emblema, qPrintable(w->objectName()));
+    }
+
+    // Every control of the main window and of the windows its menus open is named apart for a
+    // screen reader. The session windows have their own tests.
+    void nomiAccessibili() {
+        CartellaProva c;
+        Programma p(c);
+        const auto principale = p.Avvia();
+        c.g.CartellaRisorse = QFileInfo(QStringLiteral(BANCA_DEMO)).path();
+        const auto controlla = [](const char* dopo) {
+            for (const QWidget* w : QApplication::topLevelWidgets()) {
+                if (!w->isVisible())
+                    continue;
+                const QStringList senza = ControlliSenzaNome(*w);
+                QVERIFY2(senza.isEmpty(), qPrintable(QStringLiteral("%1, %2:\n%3")
+                                                         .arg(QLatin1String(dopo), w->objectName(),
+                                                              senza.join('\n'))));
+            }
+        };
+        controlla("avvio");
+        for (const char* voce : {"mnuPuntoInfo", "mnuOpzPunteggio", "mnuOpzDomande", "mnuOpzTempo",
+                                 "mnuOpzArchivio", "mnuVisGrafico", "mnuPuntoGuida"}) {
+            principale->findChild<QAction*>(voce)->trigger();
+            controlla(voce);
+        }
+        QVERIFY(QMetaObject::invokeMethod(principale->findChild<QWidget*>("frmOpzEsame"),
+                                          "ApriFrequenze"));
+        QVERIFY(principale->findChild<QWidget*>("frmFrequenze"));
+        controlla("frequenze");
     }
 
     void uscita_data() {

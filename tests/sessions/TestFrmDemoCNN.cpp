@@ -1,5 +1,6 @@
 #include "CartellaProva.h"
 #include "InterazioneFinta.h"
+#include "NomiAccessibili.h"
 #include "ProvaFinestre.h"
 #include "SorteggioProva.h"
 #include "sessions/frmDemoCNN.h"
@@ -110,6 +111,8 @@ private slots:
     void spostamentoChiedeLaConferma_data();
     void spostamentoChiedeLaConferma();
     void giroAgliEstremi();
+    void clicSullaGriglia();
+    void nomiAccessibili();
     void pannelloStato();
     void orologioDallaPrimaVisualizzazione();
     void tempoScaduto();
@@ -135,9 +138,12 @@ void TestFrmDemoCNN::apertura() {
     QVERIFY(w_->isModal());
     QCOMPARE(w_->geometry(), w_->screen()->geometry());
     QCOMPARE(w_->palette().color(QPalette::Window), QColor(0x99, 0x66, 0x33));
-    for (int k = 1; k <= 45; ++k) {
+    for (int k = 1; k <= 45; ++k)
         QCOMPARE(Posto(k)->isVisibleTo(w_.get()), k <= n);
-        QCOMPARE(Posto(k)->text(), QString::number(k));
+    for (int k = 1; k <= n; ++k) {
+        QCOMPARE(Posto(k)->text(), QString::number(k) + " ○");
+        QCOMPARE(Posto(k)->accessibleName(),
+                 QStringLiteral("Domanda %1: senza risposta confermata").arg(k));
     }
     for (int k = 1; k <= n; ++k)
         QCOMPARE(ColorePosto(k), Rosso);
@@ -198,6 +204,9 @@ void TestFrmDemoCNN::sceltaEConferme() {
         else
             Clic(p.azione);
         QCOMPARE(ColorePosto(1), p.posto);
+        // The state reads without the colour too.
+        const QString segno = p.posto == Rosso ? "○" : p.posto == Giallo ? "?" : "✓";
+        QCOMPARE(Posto(1)->text(), "1 " + segno);
         QCOMPARE(int(g.DomEstratte(7, 1)), p.slot);
         QCOMPARE(Scelte(), p.scelte);
         QCOMPARE(Pulsante("comCerta")->isEnabled(), p.certa);
@@ -249,6 +258,27 @@ void TestFrmDemoCNN::giroAgliEstremi() {
     QCOMPARE(Testo("LabNumQuesito"), " 30 ");
     Clic("comAvanti");
     QCOMPARE(Testo("LabNumQuesito"), " 1 ");
+}
+
+// A place of the grid opens its question, as the display button does for the current one.
+void TestFrmDemoCNN::clicSullaGriglia() {
+    Apri();
+    QTest::mouseClick(Posto(7), Qt::LeftButton);
+    QCOMPARE(Testo("LabNumQuesito"), " 7 ");
+    QVERIFY(Visibile("txtDom"));
+    QCOMPARE(Trova<QPlainTextEdit>("txtDom")->toPlainText(),
+             c_->g.Domande[size_t(c_->g.DomEstratte(1, 7))].Testo);
+    QVERIFY(Trova<QTimer>("Timer1")->isActive());
+    Rispondi(2);
+    Clic("comDubbia");
+    QCOMPARE(Posto(7)->accessibleName(), "Domanda 7: risposta con dubbio");
+}
+
+void TestFrmDemoCNN::nomiAccessibili() {
+    Apri();
+    Clic("comVisualizzaQuesito");
+    const QStringList senza = ControlliSenzaNome(*w_);
+    QVERIFY2(senza.isEmpty(), qPrintable(senza.join('\n')));
 }
 
 void TestFrmDemoCNN::pannelloStato() {

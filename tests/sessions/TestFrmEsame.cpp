@@ -1,5 +1,6 @@
 #include "CartellaProva.h"
 #include "InterazioneFinta.h"
+#include "NomiAccessibili.h"
 #include "ProvaFinestre.h"
 #include "app/MDIPrincipale.h"
 #include "app/PaginaIniziale.h"
@@ -128,6 +129,7 @@ private slots:
     void commentoEMarca();
     void revisioneDellaSimulazioneUfficiale();
     void sessioneVuota();
+    void nomiAccessibili();
     // Last: leaving the main window ends the application's event loop.
     void esciChiudePrimaLaSessione();
 };
@@ -428,6 +430,28 @@ void TestFrmEsame::tempoScadutoChiudeLaConfermaAperta() {
 
 // "&Esci" with a session window open closes it first and goes on with the exit in one command;
 // Ctrl+S says that the archive was saved.
+// Every control of the session windows and of the results is named apart for a screen reader; an
+// answer button reads its number, whether it is chosen and its text.
+void TestFrmEsame::nomiAccessibili() {
+    Prova p;
+    const auto tutti = [](const QWidget& w) {
+        const QStringList senza = ControlliSenzaNome(w);
+        QVERIFY2(senza.isEmpty(), qPrintable(w.objectName() + ":\n" + senza.join('\n')));
+    };
+    p.w->findChild<QAction*>("mnuStudioSimEsaStand")->trigger();
+    tutti(*p.e());
+    p.w->findChild<QAction*>("mnuStudioEserc")->trigger();
+    tutti(*p.e());
+    p.Risp(2)->click();
+    QCOMPARE(p.Risp(2)->accessibleName(),
+             "Risposta 2, scelta: " + p.Trova<QPlainTextEdit>("txtRisp(2)")->toPlainText());
+    QVERIFY(p.Risp(1)->accessibleName().startsWith("Risposta 1: Risposta "));
+    p.ui.risposte = {Risposta::Si};
+    p.Trova("comCorrTot")->click();
+    tutti(*p.e());
+    tutti(*p.s->Risultati());
+}
+
 void TestFrmEsame::esciChiudePrimaLaSessione() {
     Prova p;
     QTest::keyClick(p.w.get(), Qt::Key_S, Qt::ControlModifier);

@@ -10,7 +10,8 @@ Q_DECLARE_METATYPE(Certezza)
 
 namespace {
 
-// Runs a script of actions: V show, S1..S4 choose, C sure, D doubtful, A forward, I back.
+// Runs a script of actions: V show, S1..S4 choose, C sure, D doubtful, A forward, I back, G<n>
+// a click on place n of the grid.
 void Esegui(ProvaUfficiale& p, Interazione& ui, const QString& azioni) {
     for (const QString& a : azioni.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         switch (a.at(0).toLatin1()) {
@@ -31,6 +32,9 @@ void Esegui(ProvaUfficiale& p, Interazione& ui, const QString& azioni) {
             break;
         case 'I':
             p.Sposta(-1, ui);
+            break;
+        case 'G':
+            p.Apri(a.mid(1).toInt(), ui);
             break;
         default:
             QFAIL("azione sconosciuta");
@@ -59,6 +63,8 @@ private slots:
     void confermeEScelte_data();
     void confermeEScelte();
     void spostamentoSenzaConferma();
+    void apriDallaGriglia_data();
+    void apriDallaGriglia();
     void giroAgliEstremi_data();
     void giroAgliEstremi();
     void conteggi();
@@ -172,6 +178,34 @@ void TestProvaUfficiale::spostamentoSenzaConferma() {
     Esegui(p, ui_, QStringLiteral("V S1 C A V A I I"));
     QVERIFY(ui_.messaggi.isEmpty());
     QCOMPARE(p.QuesitoCorrente(), 1);
+}
+
+void TestProvaUfficiale::apriDallaGriglia_data() {
+    QTest::addColumn<QString>("azioni");
+    QTest::addColumn<int>("domande"); // the confirmation questions asked, each answered Yes
+    QTest::addColumn<int>("quesito");
+    QTest::addColumn<bool>("visibile");
+    QTest::addColumn<Certezza>("stato1");
+    QTest::newRow("apre e mostra") << "G7" << 0 << 7 << true << Certezza::Nessuna;
+    QTest::newRow("scelta da confermare") << "V S2 G7" << 1 << 7 << true << Certezza::Sicura;
+    QTest::newRow("dubbia resta dubbia") << "V S2 D G45" << 0 << 45 << true << Certezza::Dubbia;
+    QTest::newRow("la stessa tiene la scelta") << "V S2 G1" << 0 << 1 << true << Certezza::Nessuna;
+    QTest::newRow("fuori dalla griglia") << "G0 G46" << 0 << 1 << false << Certezza::Nessuna;
+}
+
+void TestProvaUfficiale::apriDallaGriglia() {
+    QFETCH(QString, azioni);
+    QFETCH(int, domande);
+    ui_.risposte = {Interazione::Risposta::Si};
+    ProvaUfficiale p(c_.g);
+    Esegui(p, ui_, azioni);
+    QCOMPARE(ui_.messaggi.size(), domande);
+    QTEST(int(p.QuesitoCorrente()), "quesito");
+    QTEST(p.QuesitoVisibile(), "visibile");
+    QCOMPARE(p.OrologioInMoto(), p.QuesitoVisibile());
+    QTEST(p.StatoConferma(1), "stato1");
+    if (azioni == u"V S2 G1")
+        QCOMPARE(p.RispScelta(), 2);
 }
 
 void TestProvaUfficiale::giroAgliEstremi_data() {

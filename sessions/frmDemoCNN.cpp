@@ -305,8 +305,9 @@ void frmDemoCNN::Disponi() {
     // The top strip: question number, grid, clock, exit.
     LabNumQuesito_->move(T(120), T(120));
     const int leftUscita = std::abs(SW - 60 - LarghezzaUscita);
-    // The grid takes half the strip, so that a number and its mark fit in each place.
-    const int passo = std::max(PassoGriglia, (leftUscita - 60 - LeftGriglia) / 2 / 15);
+    // The grid takes three fifths of the strip, so that a number and its mark fit in each place
+    // from the smallest screen up.
+    const int passo = std::max(PassoGriglia, (leftUscita - 60 - LeftGriglia) * 3 / 5 / 15);
     for (int n = 1; n <= 45; ++n)
         labNum_[size_t(n)]->setGeometry(T(LeftGriglia + ((n - 1) % 15) * passo),
                                         T(60 + ((n - 1) / 15) * 270), T(passo - 15), T(255));

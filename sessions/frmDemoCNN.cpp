@@ -399,6 +399,10 @@ void frmDemoCNN::Aggiorna() {
         Colora(txtRisp_[size_t(i)], QPalette::Base,
                i == confermata ? Colore_(prova_.StatoConferma(n)) : ColoreRisp);
         comRisposta_[size_t(i)]->setChecked(prova_.RispostaEvidenziata() == i);
+        // Read aloud with the answer while the question is shown.
+        const QString nome = QStringLiteral("Risposta %1 (tasto %1)").arg(i);
+        comRisposta_[size_t(i)]->setAccessibleName(
+            visibile ? nome + QStringLiteral(": ") + txtRisp_[size_t(i)]->toPlainText() : nome);
     }
     comCerta_->setEnabled(prova_.CertaAbilitata());
     comDubbia_->setEnabled(prova_.DubbiaAbilitata());

@@ -276,7 +276,9 @@ void TestFrmDemoCNN::clicSullaGriglia() {
 
 void TestFrmDemoCNN::nomiAccessibili() {
     Apri();
+    QCOMPARE(Scelta(3)->accessibleName(), "Risposta 3 (tasto 3)");
     Clic("comVisualizzaQuesito");
+    QCOMPARE(Scelta(3)->accessibleName(), "Risposta 3 (tasto 3): " + Risp(3)->toPlainText());
     const QStringList senza = ControlliSenzaNome(*w_);
     QVERIFY2(senza.isEmpty(), qPrintable(senza.join('\n')));
 }

@@ -23,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTimer>
 
 namespace {
@@ -307,8 +308,6 @@ void frmEsame::Risposta(int i) {
 
 // After a move: the question at the new position, with its correction once the session is over.
 void frmEsame::Spostati() {
-    // A note belongs to the question it came with; the clock's warning comes back at its tick.
-    Avviso(QString());
     AggiornaNavigazione();
     labRisp->clear();
     labRisp->setVisible(Revisione);
@@ -347,7 +346,7 @@ void frmEsame::VaiANumero(int numero) {
     Spostati();
     AggiornaPannelli();
     if (p > prima)
-        Avviso(TestoDomandaAggiunta());
+        principale_.statusBar()->showMessage(TestoDomandaAggiunta(), 4000);
 }
 
 void frmEsame::Avviso(const QString& testo) {

@@ -484,7 +484,7 @@ void TestFrmEsame::vaiADomanda() {
     while (estratte.contains(fuori))
         ++fuori;
     const int livello = p.g.Domande[size_t(fuori)].Livello;
-    QVERIFY(!p.Trova<QLabel>("labAvviso")->isVisible());
+    QVERIFY(p.w->statusBar()->currentMessage().isEmpty());
     // A question from outside joins this session only: the configured numbers stay.
     const auto livelli = p.g.NumDomLiv;
     vai(fuori);
@@ -492,12 +492,10 @@ void TestFrmEsame::vaiADomanda() {
     QCOMPARE(p.g.NumDomLiv, livelli);
     QCOMPARE(p.g.DomEstratte.UltimaColonna(), 46);
     QCOMPARE(p.g.Domande[size_t(p.Q(46))].Livello, livello);
-    QVERIFY(p.Trova<QLabel>("labAvviso")->isVisible());
-    QCOMPARE(p.Trova<QLabel>("labAvviso")->text(), "Domanda aggiunta alla sessione");
+    QCOMPARE(p.w->statusBar()->currentMessage(), "Domanda aggiunta alla sessione");
     QCOMPARE(p.Titolo(), "Domanda N°    46   su 46");
     QCOMPARE(p.Pannello(1), "   46  Domande a cui rispondere");
     p.Trova("comIndietro")->click();
-    QVERIFY(!p.Trova<QLabel>("labAvviso")->isVisible());
     p.Trova("comAvanti")->click();
     QVERIFY(!p.Trova("comAvanti")->isEnabled() && p.Trova("comIndietro")->isEnabled());
 
@@ -511,8 +509,9 @@ void TestFrmEsame::vaiADomanda() {
                                      "Domanda non disponibile in archivio!"}));
     QCOMPARE(p.ui.messaggi[0].icona, Interazione::Icona::Esclamazione);
     QCOMPARE(p.g.DomEstratte.UltimaColonna(), 46);
+    p.w->statusBar()->clearMessage();
     vai(p.Q(3));
-    QVERIFY(!p.Trova<QLabel>("labAvviso")->isVisible());
+    QVERIFY(p.w->statusBar()->currentMessage().isEmpty());
 
     // Neighbours at both ends of the bank.
     vai(1);

@@ -89,6 +89,8 @@ bool CaricaSalvaArchivio(Globali& g, Interazione& ui, int16_t Modo, int16_t Limi
     if (contenuto) {
         LeggiArchivio(g, ui, *contenuto, Limite, Percorso);
         g.Andamento = CaricaAndamento(Percorso);
+        // Just read, it holds what its file holds: leaving asks only after a change.
+        g.ArchivioSalvato = -1;
     } else
         NuovoArchivio(g, ui, Percorso);
     ui.ImpostaTitolo(TitoloArchivi(g));

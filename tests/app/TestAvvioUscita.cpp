@@ -68,6 +68,9 @@ private slots:
         QCOMPARE(c.g.ArchiviRecenti[1], c.Percorso("Archivio1.gle"));
         QCOMPARE(c.g.FileFrequenze, c.Percorso("Frequenze1.fre"));
         QCOMPARE(p.ui.vociRecenti[1], "&1 " + c.Percorso("Archivio1.gle"));
+        // Nothing changed since the archive was read: leaving asks nothing.
+        QVERIFY(!EsciProgramma(c.g, p.ui));
+        QVERIFY(p.ui.messaggi.isEmpty());
     }
 
     // Every window carries the program's emblem, not the toolkit's.

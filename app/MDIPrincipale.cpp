@@ -24,6 +24,7 @@
 #include "ui/ColoriQt.h"
 #include "ui/Dialoghi.h"
 #include "ui/InterazioneQt.h"
+#include "ui/TastoGuida.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -474,6 +475,8 @@ void MDIPrincipale::Punteggio() {
     if (!punteggio_) {
         punteggio_ = new frmPunteggio(g_, *ui_, this);
         punteggio_->setAttribute(Qt::WA_DeleteOnClose);
+        // The scores are explained in the main window's help.
+        TastoGuida(*punteggio_, *this, QStringLiteral("Velmira1.rtf"));
     }
     punteggio_->show();
     punteggio_->raise();

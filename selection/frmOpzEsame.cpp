@@ -7,6 +7,7 @@
 #include "ui/FinestraPrincipale.h"
 #include "ui/Frecce.h"
 #include "ui/PulsanteQt.h"
+#include "ui/TastoGuida.h"
 #include "ui/Twip.h"
 
 #include <QButtonGroup>
@@ -190,6 +191,7 @@ QGroupBox* frmOpzEsame::CreaSelezione() {
     connect(annulla, &QPushButton::clicked, this, &QDialog::close);
     connect(info, &QPushButton::clicked, this,
             [this] { principale_.MostraGuida(QStringLiteral("Velmira4.rtf")); });
+    TastoGuida(*this, principale_, QStringLiteral("Velmira4.rtf"));
     return frmSelezione;
 }
 

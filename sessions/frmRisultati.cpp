@@ -4,6 +4,7 @@
 #include "sessions/Risultati.h"
 #include "ui/FinestraPrincipale.h"
 #include "ui/PulsanteQt.h"
+#include "ui/TastoGuida.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -131,6 +132,7 @@ frmRisultati::frmRisultati(Globali& g, FinestraPrincipale& principale, int32_t T
     connect(comOk, &QPushButton::clicked, this, &frmRisultati::Ok);
     connect(comInfo, &QPushButton::clicked, this,
             [this] { principale_.MostraGuida(QStringLiteral("Velmira3.rtf")); });
+    TastoGuida(*this, principale_, QStringLiteral("Velmira3.rtf"));
 
     setFixedSize(sizeHint());
     if (const QScreen* schermo = screen())

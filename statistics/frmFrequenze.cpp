@@ -10,6 +10,7 @@
 #include "ui/FinestraPrincipale.h"
 #include "ui/Frecce.h"
 #include "ui/PulsanteQt.h"
+#include "ui/TastoGuida.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -242,6 +243,7 @@ QWidget* frmFrequenze::CreaComandi() {
         colonna->addWidget(b);
     connect(info, &QPushButton::clicked, this,
             [this] { principale_.MostraGuida(QStringLiteral("Velmira6.rtf")); });
+    TastoGuida(*this, principale_, QStringLiteral("Velmira6.rtf"));
     connect(annulla, &QPushButton::clicked, this, &QWidget::close);
     connect(comOK, &QPushButton::clicked, this, &frmFrequenze::Ok);
     return Frame1;

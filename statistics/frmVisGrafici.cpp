@@ -8,6 +8,7 @@
 #include "ui/ColoriQt.h"
 #include "ui/FinestraPrincipale.h"
 #include "ui/PulsanteQt.h"
+#include "ui/TastoGuida.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -165,6 +166,7 @@ QWidget* frmVisGrafici::CreaComandi() {
         colonna->addWidget(b);
     connect(comInfo, &QPushButton::clicked, this,
             [this] { principale_.MostraGuida(QStringLiteral("Velmira5.rtf")); });
+    TastoGuida(*this, principale_, QStringLiteral("Velmira5.rtf"));
     connect(comRisOld, &QPushButton::clicked, this, &frmVisGrafici::VistaSuccessiva);
     connect(comAzzera, &QPushButton::clicked, this, &frmVisGrafici::Azzera);
     connect(comOK, &QPushButton::clicked, this, &QWidget::hide);

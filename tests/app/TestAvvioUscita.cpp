@@ -119,6 +119,62 @@ private slots:
         controlla("frequenze");
     }
 
+    // F1 opens the help document of the window in use.
+    void f1_data() {
+        QTest::addColumn<QString>("apertura"); // a menu item, or how the window is reached
+        QTest::addColumn<QString>("finestra");
+        QTest::addColumn<QString>("documento");
+        QTest::newRow("principale") << ""
+                                    << "MDIPrincipale"
+                                    << "Velmira1.rtf";
+        QTest::newRow("punteggio") << "mnuOpzPunteggio"
+                                   << "frmPunteggio"
+                                   << "Velmira1.rtf";
+        QTest::newRow("sessione") << "mnuStudioEserc"
+                                  << "frmEsame"
+                                  << "Velmira2.rtf";
+        QTest::newRow("risultati") << "correzione totale"
+                                   << "frmRisultati"
+                                   << "Velmira3.rtf";
+        QTest::newRow("opzioni") << "mnuOpzArchivio"
+                                 << "frmOpzEsame"
+                                 << "Velmira4.rtf";
+        QTest::newRow("grafico") << "mnuVisGrafico"
+                                 << "frmVisGrafici"
+                                 << "Velmira5.rtf";
+        QTest::newRow("frequenze") << "frequenze"
+                                   << "frmFrequenze"
+                                   << "Velmira6.rtf";
+    }
+    void f1() {
+        QFETCH(QString, apertura);
+        QFETCH(QString, finestra);
+        QFETCH(QString, documento);
+        CartellaProva c;
+        Programma p(c);
+        const auto principale = p.Avvia();
+        c.g.CartellaRisorse = QFileInfo(QStringLiteral(BANCA_DEMO)).path();
+        if (apertura == u"correzione totale") {
+            principale->findChild<QAction*>("mnuStudioEserc")->trigger();
+            p.ui.risposte = {Interazione::Risposta::Si};
+            principale->findChild<QPushButton*>("comCorrTot")->click();
+        } else if (apertura == u"frequenze") {
+            principale->findChild<QAction*>("mnuOpzArchivio")->trigger();
+            QVERIFY(QMetaObject::invokeMethod(principale->findChild<QWidget*>("frmOpzEsame"),
+                                              "ApriFrequenze"));
+        } else if (!apertura.isEmpty()) {
+            principale->findChild<QAction*>(apertura)->trigger();
+        }
+        QWidget* w = finestra == principale->objectName()
+                         ? principale.get()
+                         : principale->findChild<QWidget*>(finestra);
+        QVERIFY(w && w->isVisible());
+        QApplication::setActiveWindow(w->window());
+        c.g.FileGuida.clear();
+        QTest::keyClick(w->window(), Qt::Key_F1);
+        QCOMPARE(QFileInfo(c.g.FileGuida).fileName(), documento);
+    }
+
     void uscita_data() {
         QTest::addColumn<int>("salvaAut");
         QTest::addColumn<int>("risposta");

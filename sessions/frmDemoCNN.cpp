@@ -45,29 +45,23 @@ QColor Colore_(Certezza c) {
     return ColoreNonData;
 }
 
-// The mark of a place of the grid, so that its state reads without the colour.
-QString Segno(Certezza c) {
-    switch (c) {
-    case Certezza::Sicura:
-        return QStringLiteral("✓");
-    case Certezza::Dubbia:
-        return QStringLiteral("?");
-    case Certezza::Nessuna:
-        break;
-    }
-    return QStringLiteral("○");
-}
+// How a place of the grid shows its state without the colour: a mark, and words for the screen
+// reader.
+struct Stato {
+    QString segno;
+    QString nome;
+};
 
-QString NomeStato(Certezza c) {
+Stato StatoPosto(Certezza c) {
     switch (c) {
     case Certezza::Sicura:
-        return QStringLiteral("risposta sicura");
+        return {QStringLiteral("✓"), QStringLiteral("risposta sicura")};
     case Certezza::Dubbia:
-        return QStringLiteral("risposta con dubbio");
+        return {QStringLiteral("?"), QStringLiteral("risposta con dubbio")};
     case Certezza::Nessuna:
         break;
     }
-    return QStringLiteral("senza risposta confermata");
+    return {QStringLiteral("○"), QStringLiteral("senza risposta confermata")};
 }
 
 // The background is a colour reference kept in a float. A float cannot keep the index of a system
@@ -384,11 +378,12 @@ void frmDemoCNN::Aggiorna() {
     LabNumQuesito_->setText(ProvaUfficiale::TestoNumQuesito(n));
     LabNumQuesito_->adjustSize();
     for (int k = 1; k <= prova_.NumDomande(); ++k) {
-        const Certezza stato = prova_.StatoConferma(k);
-        Colora(labNum_[size_t(k)], QPalette::Window, Colore_(stato));
-        labNum_[size_t(k)]->setText(QStringLiteral("%1 %2").arg(k).arg(Segno(stato)));
+        const Certezza certezza = prova_.StatoConferma(k);
+        const Stato stato = StatoPosto(certezza);
+        Colora(labNum_[size_t(k)], QPalette::Window, Colore_(certezza));
+        labNum_[size_t(k)]->setText(QStringLiteral("%1 %2").arg(k).arg(stato.segno));
         labNum_[size_t(k)]->setAccessibleName(
-            QStringLiteral("Domanda %1: %2").arg(k).arg(NomeStato(stato)));
+            QStringLiteral("Domanda %1: %2").arg(k).arg(stato.nome));
     }
 
     const bool visibile = prova_.QuesitoVisibile();

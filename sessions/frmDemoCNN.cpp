@@ -99,7 +99,7 @@ QPlainTextEdit* Casella(QWidget* genitore, const QString& nome) {
     auto* t = new QPlainTextEdit(genitore);
     t->setObjectName(nome);
     t->setReadOnly(true);
-    t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    t->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     t->hide();
     return t;
 }

@@ -13,6 +13,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -179,6 +180,8 @@ void TestFrmDemoCNN::sceltaEConferme() {
     const int q = g.DomEstratte(1, 1);
     QCOMPARE(Trova<QPlainTextEdit>("txtDom")->toPlainText(), g.Domande[size_t(q)].Testo);
     QVERIFY(Visibile("txtDom") && Visibile("txtRisp(4)") && Visibile("chkMarca"));
+    // A short text shows no scroll bar.
+    QVERIFY(!Risp(1)->verticalScrollBar()->isVisible());
     for (int j = 1; j <= 4; ++j)
         QCOMPARE(Risp(g.DomEstratte(1 + j, 1))->toPlainText(),
                  g.Domande[size_t(q)].Risp[size_t(j)]);

@@ -2,6 +2,7 @@
 
 #include "app/Impostazioni.h"
 #include "app/MDIPrincipale.h"
+#include "app/PaginaIniziale.h"
 #include "app/frmSplash.h"
 #include "archives/Archivio.h"
 #include "archives/Frequenze.h"
@@ -62,6 +63,7 @@ std::unique_ptr<MDIPrincipale> AvviaProgramma(Globali& g, Interazione* interazio
     CreaListe(g, ui);
     principale->AbilitaSimulazioneUfficiale(); // the lists may have lowered the session's size
     EstraiDomande(g, ui);
+    principale->Pagina()->Aggiorna();
     // The splash and the wait dialogs had the keyboard; give it back so menu keys work at once.
     principale->activateWindow();
     return principale;

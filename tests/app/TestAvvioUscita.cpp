@@ -3,11 +3,13 @@
 #include "NomiAccessibili.h"
 #include "app/Avvio.h"
 #include "app/MDIPrincipale.h"
+#include "app/PaginaIniziale.h"
 #include "app/Traduzioni.h"
 #include "app/Uscita.h"
 
 #include <QFile>
 #include <QIcon>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
@@ -44,6 +46,13 @@ private slots:
             QVERIFY(p.ui.messaggi.isEmpty());
             QCOMPARE(p.ui.titolo, QString("Velmira - [Archivio1] - [[FREQUENZE:Frequenze1]]"));
             QCOMPARE(c.g.DomEstratte.UltimaColonna(), 45);
+            // The start page tells the bank that was read.
+            const int banca = c.g.TotDomLiv[1] + c.g.TotDomLiv[2] + c.g.TotDomLiv[3];
+            QVERIFY(banca > 0);
+            QVERIFY(principale->Pagina()
+                        ->findChild<QLabel*>("labStatoStudio")
+                        ->text()
+                        .startsWith(QStringLiteral("Banca dati: %1 domande\n").arg(banca)));
             QCOMPARE(p.ui.beep, 1);
 
             p.ui.risposte = {Interazione::Risposta::Si};

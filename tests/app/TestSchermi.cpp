@@ -68,7 +68,7 @@ QStringList Tagliati(const QWidget& finestra) {
         if (etichetta && (etichetta->wordWrap() || Qt::mightBeRichText(etichetta->text())))
             continue;
         int larghezza = w->contentsRect().width();
-        // A push button's caption needs the button's margin and its frame on both sides.
+        // A push button's caption needs the style's button margin and the frame on both sides.
         if (qobject_cast<const QPushButton*>(w))
             larghezza = w->width() - w->style()->pixelMetric(QStyle::PM_ButtonMargin) -
                         2 * w->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);

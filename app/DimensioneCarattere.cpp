@@ -2,16 +2,25 @@
 
 #include "core/Globali.h"
 
-#include <cmath>
+namespace {
+
+// Below 6 points a question does not read; above 72 a single answer no longer fits its box.
+constexpr float Minimo = 6;
+constexpr float Massimo = 72;
+
+void Imposta(Globali& g, float dimensione) {
+    g.DimCarattere = dimensione;
+    g.CarattereSessione.Dimensione = dimensione;
+}
+
+} // namespace
 
 void AumentaDimCarattere(Globali& g) {
-    g.DimCarattere = std::fabs(g.DimCarattere + 1);
-    g.CarattereSessione.Dimensione = g.DimCarattere;
+    if (g.DimCarattere + 1 <= Massimo)
+        Imposta(g, g.DimCarattere + 1);
 }
 
 void DiminuisciDimCarattere(Globali& g) {
-    g.DimCarattere = std::fabs(g.DimCarattere - 1);
-    if (std::floor(g.DimCarattere) == 0)
-        g.DimCarattere += 1;
-    g.CarattereSessione.Dimensione = g.DimCarattere;
+    if (g.DimCarattere - 1 >= Minimo)
+        Imposta(g, g.DimCarattere - 1);
 }

@@ -2,10 +2,9 @@
 
 struct Globali;
 
-// The font-size buttons of the main window. Both change DimCarattere, the size of the session
-// window's text boxes, and give the session font the same size.
-// One point more.
+// The font-size buttons of the main window and their keys Ctrl++ and Ctrl+-. Both change
+// DimCarattere, the size of the session window's text boxes, and give the session font the same
+// size, one point at a time between 6 and 72 points; a step that would leave that range does
+// nothing.
 void AumentaDimCarattere(Globali& g);
-// One point less; a size whose whole part would be 0 gets the point back (1 stays 1, 1.5
-// stays 1.5).
 void DiminuisciDimCarattere(Globali& g);

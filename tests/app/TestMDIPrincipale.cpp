@@ -431,14 +431,14 @@ private slots:
 
     void dimensioneCarattere() {
         Finestra f;
-        f.c.g.DimCarattere = 1.5f;
+        f.c.g.DimCarattere = 6.5f;
         QSignalSpy spia(&f.w, &MDIPrincipale::DimCarattereCambiata);
         f.w.Pulsante(21)->trigger();
         f.w.Pulsante(20)->trigger();
         QCOMPARE(spia.size(), 2);
-        QCOMPARE(spia[0][0].toFloat(), 1.5f);
-        QCOMPARE(spia[1][0].toFloat(), 2.5f);
-        QCOMPARE(f.c.g.CarattereSessione.Dimensione, 2.5f);
+        QCOMPARE(spia[0][0].toFloat(), 6.5f);
+        QCOMPARE(spia[1][0].toFloat(), 7.5f);
+        QCOMPARE(f.c.g.CarattereSessione.Dimensione, 7.5f);
     }
 
     void miscelazione() {

@@ -68,11 +68,15 @@ private slots:
         QTest::addColumn<float>("dopo");
         QTest::newRow("su") << 10.0f << true << 11.0f;
         QTest::newRow("su da mezzo punto") << 8.5f << true << 9.5f;
+        QTest::newRow("su fino a 72") << 71.0f << true << 72.0f;
+        QTest::newRow("72 resta 72") << 72.0f << true << 72.0f;
+        QTest::newRow("71,5 resta 71,5") << 71.5f << true << 71.5f;
         QTest::newRow("giu") << 10.0f << false << 9.0f;
-        QTest::newRow("giu da 2") << 2.0f << false << 1.0f;
-        QTest::newRow("giu da 1 resta 1") << 1.0f << false << 1.0f;
-        QTest::newRow("giu da 1,5 resta 1,5") << 1.5f << false << 1.5f;
-        QTest::newRow("giu da 0 sale a 1") << 0.0f << false << 1.0f;
+        QTest::newRow("giu fino a 6") << 7.0f << false << 6.0f;
+        QTest::newRow("6 resta 6") << 6.0f << false << 6.0f;
+        QTest::newRow("6,5 resta 6,5") << 6.5f << false << 6.5f;
+        QTest::newRow("da 4 sale") << 4.0f << true << 5.0f;
+        QTest::newRow("da 4 non scende") << 4.0f << false << 4.0f;
     }
     void dimensioneCarattere() {
         QFETCH(float, prima);

@@ -551,6 +551,13 @@ void TestFrmEsame::tasti() {
     QCOMPARE(p.g.DomEstratte(7, 1), 2);
     QTest::keyClick(e, Qt::Key_4, Qt::ControlModifier);
     QCOMPARE(p.g.DomEstratte(7, 1), 2);
+    // Ctrl++ and Ctrl+- as the font-size buttons.
+    const float dimensione = p.g.DimCarattere;
+    QTest::keyClick(e, Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(p.g.DimCarattere, dimensione + 1);
+    QCOMPARE(p.Trova<QPlainTextEdit>("txtDom")->font().pointSizeF(), dimensione + 1);
+    QTest::keyClick(e, Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(p.g.DimCarattere, dimensione);
     QTest::keyClick(e, Qt::Key_PageUp); // already on the first question
     QCOMPARE(p.Titolo(), "Domanda N°     1   su 45");
     QTest::keyClick(p.Trova<QPlainTextEdit>("txtDom"), Qt::Key_PageDown);

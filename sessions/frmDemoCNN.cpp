@@ -210,6 +210,7 @@ void frmDemoCNN::CreaControlli() {
         txtRisp_[size_t(i)] = Casella(frmDomanda_, QStringLiteral("txtRisp(%1)").arg(i));
         // Read with its text: the answer's number, then the answer.
         txtRisp_[size_t(i)]->setAccessibleName(QStringLiteral("Risposta %1").arg(i));
+        txtRisp_[size_t(i)]->viewport()->installEventFilter(this);
         Colora(txtRisp_[size_t(i)], QPalette::Base, ColoreRisp);
     }
 
@@ -453,6 +454,10 @@ bool frmDemoCNN::eventFilter(QObject* oggetto, QEvent* evento) {
             Apri(int(posto - labNum_.begin()));
             return true;
         }
+        // A click on the text of an answer chooses it, as its number button does.
+        for (int i = 1; i <= 4; ++i)
+            if (oggetto == txtRisp_[size_t(i)]->viewport())
+                comRisposta_[size_t(i)]->click();
     }
     return QDialog::eventFilter(oggetto, evento);
 }

@@ -272,7 +272,9 @@ void TestFrmDemoCNN::clicSullaGriglia() {
     QCOMPARE(Trova<QPlainTextEdit>("txtDom")->toPlainText(),
              c_->g.Domande[size_t(c_->g.DomEstratte(1, 7))].Testo);
     QVERIFY(Trova<QTimer>("Timer1")->isActive());
-    Rispondi(2);
+    // A click on an answer's text chooses it.
+    QTest::mouseClick(Risp(2)->viewport(), Qt::LeftButton);
+    QCOMPARE(Scelte(), "0100");
     Clic("comDubbia");
     QCOMPARE(Posto(7)->accessibleName(), "Domanda 7: risposta con dubbio");
 }

@@ -5,6 +5,7 @@
 #include "InterazioneFinta.h"
 #include "LimiteScrittura.h"
 #include "app/Uscita.h"
+#include "archives/Andamento.h"
 #include "archives/Archivio.h"
 #include "archives/Frequenze.h"
 #include "bank/Commenti.h"
@@ -42,6 +43,14 @@ void DatiArchivi(CartellaProva& c, int versione) {
     }
     for (int l = 1; l <= 4; ++l)
         c.g.RisArchivio(l, 1) = 100 * l + versione;
+}
+
+void DatiAndamento(CartellaProva& c, int versione) {
+    c.g.Andamento.clear();
+    for (int k = 0; k < 20 + versione; ++k)
+        c.g.Andamento.push_back(VoceAndamento{QDateTime({2026, 12, 1 + k % 28}, {9, k}),
+                                              int16_t(k % 3), 50.0 + k + versione, 30, k,
+                                              15 - k % 5});
 }
 
 void DatiConfig(CartellaProva& c, int versione) {
@@ -85,6 +94,12 @@ Tipo Cerca(const QString& nome) {
          },
          DatiArchivi,
          {}},
+        {QStringLiteral("Studio.and"),
+         [](CartellaProva& c, InterazioneFinta& ui) {
+             return SalvaAndamento(ui, c.g.Andamento, c.Percorso("Studio.gle"));
+         },
+         DatiAndamento,
+         {}},
         {QStringLiteral("Velmira.cmm"),
          [](CartellaProva& c, InterazioneFinta& ui) { return SalvaCommenti(c.g, ui); },
          DatiCommenti, CampioneDenso(7986 * 400)},
@@ -112,7 +127,8 @@ private slots:
 
 void TestSalvataggiInterrotti::discoPienoAOgniByte_data() {
     QTest::addColumn<QString>("nome");
-    for (const char* nome : {"Velmira.cfg", "Studio.gle", "Studio.fre", "Velmira.cmm"})
+    for (const char* nome :
+         {"Velmira.cfg", "Studio.gle", "Studio.fre", "Studio.and", "Velmira.cmm"})
         QTest::newRow(nome) << QString::fromLatin1(nome);
 }
 
@@ -154,7 +170,9 @@ void TestSalvataggiInterrotti::discoPienoAOgniByte() {
         // The archives and the comments tell the user; the settings tell the exit, tested below.
         if (nome != QLatin1String("Velmira.cfg")) {
             QCOMPARE(ui.messaggi.size(), 1);
-            QVERIFY2(ui.messaggi[0].testo.endsWith(QLatin1String("disco pieno")),
+            // The reason ends the message (the history's sentence closes with a full stop).
+            QVERIFY2(ui.messaggi[0].testo.contains(
+                         QRegularExpression(QStringLiteral("disco pieno\\.?$"))),
                      qPrintable(ui.messaggi[0].testo));
         }
     }

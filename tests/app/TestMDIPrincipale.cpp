@@ -1,5 +1,6 @@
 #include "CartellaProva.h"
 #include "InterazioneFinta.h"
+#include "LimiteScrittura.h"
 #include "ProvaFinestre.h"
 #include "app/MDIPrincipale.h"
 #include "app/PaginaIniziale.h"
@@ -7,6 +8,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QMdiArea>
@@ -561,6 +563,36 @@ private slots:
         QCOMPARE(f.dialoghi.salvataggi, QList<QStringList>{dialogo});
         QVERIFY(f.c.Leggi("domande.pdf").startsWith("%PDF-"));
         QVERIFY(f.ui.messaggi.isEmpty());
+    }
+
+    // A PDF that cannot be written whole leaves the old file as it was and says why.
+    void esportaInPdfSuDiscoPieno() {
+#ifdef Q_OS_UNIX
+        Finestra f;
+        f.dialoghi.fileDaSalvare = f.c.Percorso("misura.pdf");
+        f.Voce("mnuFileEsportaPdf")->trigger();
+        const qint64 dimensione = f.c.Leggi("misura.pdf").size();
+        QVERIFY(dimensione > 0);
+        f.c.Scrivi("domande.pdf", "%PDF- di ieri");
+        f.dialoghi.fileDaSalvare = f.c.Percorso("domande.pdf");
+        const QStringList prima = QDir(f.c.dir.path()).entryList(QDir::AllEntries | QDir::Hidden);
+        QList<qint64> scarti{0, 1, dimensione - 1};
+        for (qint64 k = 1; k < 32; ++k)
+            scarti << dimensione * k / 32;
+        for (qint64 n : scarti) {
+            f.ui.messaggi.clear();
+            {
+                LimiteScrittura disco{rlim_t(n)};
+                f.Voce("mnuFileEsportaPdf")->trigger();
+            }
+            QCOMPARE(f.c.Leggi("domande.pdf"), QByteArray("%PDF- di ieri"));
+            QCOMPARE(QDir(f.c.dir.path()).entryList(QDir::AllEntries | QDir::Hidden), prima);
+            QCOMPARE(f.ui.messaggi.size(), 1);
+            QCOMPARE(f.ui.messaggi[0].testo, QString("Spazio su disco insufficiente"));
+        }
+#else
+        QSKIP("needs a file-size limit");
+#endif
     }
 
     void guidaMancante() {

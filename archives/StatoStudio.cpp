@@ -1,14 +1,9 @@
 #include "archives/StatoStudio.h"
 
+#include "core/FormattaNumero.h"
 #include "core/Globali.h"
 
-#include <QLocale>
-
 namespace {
-
-QString Percento(double valore) {
-    return QLocale(QLocale::Italian).toString(valore, 'f', 1) + QStringLiteral("%");
-}
 
 QString Domande(int n) {
     return n == 1 ? QStringLiteral("1 domanda") : QStringLiteral("%1 domande").arg(n);
@@ -52,19 +47,19 @@ QStringList RigheStatoStudio(const StatoStudio& stato) {
     else
         righe << QStringLiteral("Estratte almeno una volta: %1 (%2)")
                      .arg(Domande(stato.Estratte),
-                          Percento(100.0 * stato.Estratte / qMax(1, stato.Domande)));
+                          Percentuale(100.0 * stato.Estratte / qMax(1, stato.Domande)));
     if (stato.Risposte <= 0)
         righe << QStringLiteral("Nessuna risposta registrata nell'archivio");
     else
         righe << QStringLiteral("Risposte esatte: %1 (%2 su %3)")
-                     .arg(Percento(100.0 * double(stato.Esatte) / double(stato.Risposte)))
+                     .arg(Percentuale(100.0 * double(stato.Esatte) / double(stato.Risposte)))
                      .arg(stato.Esatte)
                      .arg(stato.Risposte);
     if (!stato.Ultima)
         righe << QStringLiteral("Nessuna sessione con punteggio");
     else
         righe << QStringLiteral("Ultima sessione: %1 del punteggio massimo (%2, %3)")
-                     .arg(Percento(stato.Ultima->Punteggio), NomeTipo(stato.Ultima->Tipo),
+                     .arg(Percentuale(stato.Ultima->Punteggio), NomeTipo(stato.Ultima->Tipo),
                           stato.Ultima->Quando.toString(QStringLiteral("dd/MM/yyyy")));
     return righe;
 }

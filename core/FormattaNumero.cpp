@@ -42,3 +42,7 @@ QString FormattaNumero(const QString& Maschera, double Valore) {
         campo = QString(larghezza - cifre.size(), u' ') + segno + cifre;
     return Maschera.left(inizio) + campo + Maschera.mid(fine);
 }
+
+QString Percentuale(double percento) {
+    return QLocale(QLocale::Italian).toString(percento, 'f', 1) + u'%';
+}

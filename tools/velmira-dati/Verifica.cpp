@@ -1,9 +1,9 @@
 #include "Verifica.h"
 
 #include "Somiglianza.h"
+#include "core/FormattaNumero.h"
 
 #include <QHash>
-#include <QLocale>
 #include <QRegularExpression>
 
 namespace {
@@ -39,9 +39,7 @@ bool EsattaPiuLunga(const DomandaSorgente& d) {
 
 } // namespace
 
-QString Percento(double quota) {
-    return QLocale(QLocale::Italian).toString(100 * quota, 'f', 1) + u'%';
-}
+QString Percento(double quota) { return Percentuale(100 * quota); }
 
 Verifica VerificaSorgente(const LetturaSorgente& lettura) {
     static const QRegularExpression articolo(QStringLiteral("\\bartt?\\."),

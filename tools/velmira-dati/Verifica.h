@@ -26,7 +26,7 @@ struct Verifica {
 constexpr double QuotaMassimaPiuLunga = 0.30;
 constexpr double QuotaMassimaArticoli = 0.20;
 
-// A share written the Italian way, one decimal: "33,8%".
+// A share (0 to 1) written as a percentage: 0.338 is "33,8%".
 QString Percento(double quota);
 
 Verifica VerificaSorgente(const LetturaSorgente& lettura);

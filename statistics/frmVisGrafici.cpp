@@ -1,10 +1,10 @@
 #include "statistics/frmVisGrafici.h"
 
-#include "archives/Andamento.h"
 #include "core/FormattaNumero.h"
 #include "core/Globali.h"
 #include "core/Interazione.h"
 #include "statistics/Grafico.h"
+#include "statistics/GraficoRisultati.h"
 #include "ui/ColoriQt.h"
 #include "ui/FinestraPrincipale.h"
 #include "ui/PulsanteQt.h"
@@ -22,11 +22,6 @@
 
 namespace {
 
-constexpr uint32_t Verde = 0x00FF00;
-constexpr uint32_t Blu = 0xFF0000;
-constexpr uint32_t Rosso = 0x0000FF;
-constexpr uint32_t Arancio = 0x0080FF; // the score's line, apart from the outcomes' colours
-
 struct TestiVista {
     const char* titolo;
     const char* prossima; // the button names the view that follows
@@ -38,10 +33,6 @@ const TestiVista Testi[4] = {
     {"Grafico [totale domande estratte]", "A&ndamento delle sessioni"},
     {"Grafico [andamento delle sessioni]", "&Sessione corrente"},
 };
-
-// Outcome o (1 correct, 2 missed, 3 wrong): its name and its colour.
-const char* NomiEsiti[4] = {nullptr, "Esatte", "Mancate", "Errate"};
-const uint32_t ColoriEsiti[4] = {0, Verde, Blu, Rosso};
 
 // The interface is Italian whatever the system's regional settings: the percentages always take
 // the decimal comma.
@@ -112,13 +103,13 @@ QWidget* frmVisGrafici::CreaPercentuali() {
         campione->setFixedSize(16, 16);
         campione->setFrameStyle(QFrame::Box | QFrame::Plain);
         campione->setStyleSheet(QStringLiteral("QLabel { background-color: %1; }")
-                                    .arg(DaColore(Colore(ColoriEsiti[o]), palette()).name()));
-        auto* nome = new QLabel(QString::fromLatin1(NomiEsiti[o]), riquadro);
+                                    .arg(DaColore(Colore(ColoreEsito(o)), palette()).name()));
+        auto* nome = new QLabel(NomeEsito(o), riquadro);
         nome->setObjectName(QStringLiteral("Label2(%1)").arg(indice[o]));
         labPerRisp[size_t(o)] = new QLabel(riquadro);
         labPerRisp[size_t(o)]->setObjectName(QStringLiteral("labPerRisp(%1)").arg(o));
         labPerRisp[size_t(o)]->setAccessibleName(
-            QStringLiteral("Percentuale %1").arg(QString::fromLatin1(NomiEsiti[o])));
+            QStringLiteral("Percentuale %1").arg(NomeEsito(o)));
         labPerRisp[size_t(o)]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         labPerRisp[size_t(o)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         labPerRisp[size_t(o)]->setMinimumWidth(72);
@@ -191,42 +182,14 @@ void frmVisGrafici::Aggiorna() {
     AssegnaPercentualiRisp();
 }
 
-DatiGrafico frmVisGrafici::DatiLivelli() const {
-    DatiGrafico dati;
-    dati.Righe = {QStringLiteral("Liv. 1"), QStringLiteral("Liv. 2"), QStringLiteral("Liv. 3"),
-                  QStringLiteral("Tot.")};
-    for (int o = 1; o <= 3; ++o) {
-        SerieGrafico serie{QString::fromLatin1(NomiEsiti[o]), ColoriEsiti[o], {}};
-        for (int l = 1; l <= 4; ++l) {
-            // The archive totals are 32-bit and charted as they are.
-            const double valore = vista_ == Sessione           ? g_.RisSessione(l, o)
-                                  : vista_ == ArchivioEstratte ? g_.DomTipArch(l, o)
-                                                               : g_.RisArchivio(l, o);
-            serie.Valori.append(valore);
-        }
-        dati.Serie.append(serie);
-    }
-    return dati;
-}
-
-// One row per scored session, oldest first: the score and the share of correct answers, both
-// as percentages so that they share one axis.
-DatiGrafico frmVisGrafici::DatiAndamento() const {
-    DatiGrafico dati;
-    SerieGrafico punteggio{QStringLiteral("Punteggio %"), Arancio, {}};
-    SerieGrafico esatte{QStringLiteral("Esatte %"), Verde, {}};
-    for (const VoceAndamento& v : g_.Andamento) {
-        dati.Righe.append(v.Quando.toString(QStringLiteral("dd/MM/yy hh:mm")));
-        punteggio.Valori.append(v.Punteggio);
-        esatte.Valori.append(PercentualeEsatte(v));
-    }
-    dati.Serie = {punteggio, esatte};
-    return dati;
-}
-
 void frmVisGrafici::AssegnaValoriGrafico() {
     const bool andamento = vista_ == Andamento;
-    dati_ = andamento ? DatiAndamento() : DatiLivelli();
+    dati_ = andamento ? GraficoAndamento(g_.Andamento) : GraficoLivelli([this](int l, int o) {
+        // The archive totals are 32-bit and charted as they are.
+        return vista_ == Sessione           ? double(g_.RisSessione(l, o))
+               : vista_ == ArchivioEstratte ? double(g_.DomTipArch(l, o))
+                                            : double(g_.RisArchivio(l, o));
+    });
     MSChartRis->ImpostaDati(dati_);
     MSChartRis->ImpostaTipo(andamento ? TipoGrafico::Linee : tipo_);
     labVuoto->setVisible(andamento && g_.Andamento.empty());
@@ -241,24 +204,19 @@ void frmVisGrafici::AssegnaValoriGrafico() {
 }
 
 void frmVisGrafici::AssegnaPercentualiRisp() {
-    std::array<double, 4> v{};
+    std::array<double, 4> p{};
     if (vista_ == Andamento) {
         // The history keeps only each session's totals: the shares are those of all of them.
-        for (const VoceAndamento& voce : g_.Andamento) {
-            v[1] += voce.Esatte;
-            v[2] += voce.Mancate;
-            v[3] += voce.Errate;
-        }
+        p = PercentualiAndamento(g_.Andamento);
     } else {
         const int r = qBound(0, cmbPerRisp->currentIndex(), 3);
+        std::array<double, 4> conteggi{};
         for (int o = 1; o <= 3; ++o)
-            v[size_t(o)] = dati_.Serie[o - 1].Valori[r];
+            conteggi[size_t(o)] = dati_.Serie[o - 1].Valori[r];
+        p = PercentualiEsiti(conteggi);
     }
-    const double totale = v[1] + v[2] + v[3];
-    for (int o = 1; o <= 3; ++o) {
-        const double p = totale == 0 ? 0 : 100 * v[size_t(o)] / totale;
-        labPerRisp[size_t(o)]->setText(TestoPercentuale(p));
-    }
+    for (int o = 1; o <= 3; ++o)
+        labPerRisp[size_t(o)]->setText(TestoPercentuale(p[size_t(o)]));
 }
 
 // --- The commands ---

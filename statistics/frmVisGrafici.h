@@ -45,8 +45,6 @@ private:
     void CambiaTipo(int posizione);
     void VistaSuccessiva();
     void Azzera();
-    DatiGrafico DatiLivelli() const;
-    DatiGrafico DatiAndamento() const;
 
     Globali& g_;
     FinestraPrincipale& principale_;

@@ -68,6 +68,13 @@ ValoriFrequenze AggiornaValori(const Globali& g, const SceltaFrequenze& s,
         if (v.DomSel[size_t(j)])
             ++v.DomSelLiv[size_t(g.Frequenze(j, 5))];
     v.DomSelLiv[0] = v.DomSelLiv[1] + v.DomSelLiv[2] + v.DomSelLiv[3];
+    // Category c = level + 3 x (outcome - 1): the table's row and column sums.
+    for (int k = 1; k <= 3; ++k) {
+        const auto t = [&v](int c) { return v.TotFreq[size_t(c)]; };
+        v.TotRisp[size_t(k)] = t(3 * k - 2) + t(3 * k - 1) + t(3 * k);
+        v.TotLiv[size_t(k)] = t(k) + t(k + 3) + t(k + 6);
+        v.TotRisp[0] += v.TotRisp[size_t(k)];
+    }
     return v;
 }
 

@@ -45,6 +45,8 @@ int NumDomProp(const Globali& g);
 // The values of the table and the questions selected.
 struct ValoriFrequenze {
     std::array<int32_t, 10> TotFreq{};  // 1..9
+    std::array<int32_t, 4> TotRisp{};   // by outcome 1..3 (correct, missed, wrong), 0 all
+    std::array<int32_t, 4> TotLiv{};    // by level 1..3
     std::array<int32_t, 4> DomSelLiv{}; // 1..3, 0 their sum
     std::vector<uint8_t> DomSel;        // 1..TotDomande: 1 when selected
     bool Calcolati = false;             // false when the range was empty

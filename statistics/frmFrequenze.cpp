@@ -381,14 +381,10 @@ void frmFrequenze::SubAggiornaValori() {
     const auto& t = valori_.TotFreq;
     for (int c = 1; c <= 9; ++c)
         chkSelFreq[c]->setText(TestoNumero(t[size_t(c)]));
-    int32_t tutte = 0;
-    for (int r = 1; r <= 3; ++r) {
-        const int32_t riga = t[size_t(3 * r - 2)] + t[size_t(3 * r - 1)] + t[size_t(3 * r)];
-        lblTotRisp[r]->setText(TestoNumero(riga));
-        lblTotLiv[r]->setText(TestoNumero(t[size_t(r)] + t[size_t(r + 3)] + t[size_t(r + 6)]));
-        tutte += riga;
-    }
-    lblTotRisp[0]->setText(TestoNumero(tutte));
+    for (int k = 0; k <= 3; ++k)
+        lblTotRisp[k]->setText(TestoNumero(valori_.TotRisp[size_t(k)]));
+    for (int k = 1; k <= 3; ++k)
+        lblTotLiv[k]->setText(TestoNumero(valori_.TotLiv[size_t(k)]));
     for (int k = 0; k <= 3; ++k)
         lblDomDisp[k]->setText(TestoNumero(valori_.DomSelLiv[size_t(k)]));
 }

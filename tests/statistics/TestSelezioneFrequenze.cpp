@@ -115,6 +115,17 @@ private slots:
                  perLivello);
     }
 
+    // The table's sums: by outcome across the levels, and by level across the outcomes.
+    void totaliDellaTabella() {
+        Globali g;
+        Riempi(g);
+        SceltaFrequenze s;
+        s.Categorie.fill(true);
+        const ValoriFrequenze v = AggiornaValori(g, s); // TotFreq 3 5 1 | 0 2 1 | 1 7 8
+        QCOMPARE(v.TotRisp, (std::array<int32_t, 4>{28, 9, 3, 16}));
+        QCOMPARE(v.TotLiv, (std::array<int32_t, 4>{0, 4, 14, 10}));
+    }
+
     // OK marks the selection, clears every other mark (2 included), and the pool of kind 2 draws
     // only from the marked questions.
     void marcheEPoolDiTipo2() {

@@ -391,13 +391,15 @@ void frmOpzEsame::LivelloCambiato(int l) {
     UpDLiv[l]->ImpostaValore(txtLiv[l]->Valore());
 }
 
-void frmOpzEsame::AggiornaTotale() {
+int frmOpzEsame::TotaleLivelli() const {
     int totale = 0;
     for (int l = 1; l <= 3; ++l)
         if (chkLiv[l]->isChecked())
             totale += txtLiv[l]->Valore();
-    labNumDom->setText(TestoNumero(totale));
+    return totale;
 }
+
+void frmOpzEsame::AggiornaTotale() { labNumDom->setText(TestoNumero(TotaleLivelli())); }
 
 void frmOpzEsame::Default() {
     const char* predefiniti[4] = {nullptr, "24", "16", "5"};
@@ -409,10 +411,7 @@ void frmOpzEsame::Default() {
 }
 
 void frmOpzEsame::OkLivelli() {
-    int totale = 0;
-    for (int l = 1; l <= 3; ++l)
-        if (chkLiv[l]->isChecked())
-            totale += txtLiv[l]->Valore();
+    const int totale = TotaleLivelli();
     if (totale == 0) {
         ui_.Messaggio(QStringLiteral("Non sono state selezionate domande!"),
                       Interazione::Icona::Esclamazione);

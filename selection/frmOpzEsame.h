@@ -55,6 +55,7 @@ private:
     void OkTempo();
     void LivelloSpuntato(int l);
     void LivelloCambiato(int l);
+    int TotaleLivelli() const; // the questions of the checked levels
     void AggiornaTotale();
     void Default();
     void OkLivelli();

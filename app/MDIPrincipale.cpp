@@ -335,7 +335,6 @@ void MDIPrincipale::ImpostaStatoIniziale() {
         move(schermo->availableGeometry().center() - rect().center());
     Azione(QStringLiteral("mnuOpzSaveAut"))->setChecked(g_.SalvaAut == Vero);
     AbilitaSimulazioneUfficiale();
-    pagina_->Aggiorna();
 }
 
 void MDIPrincipale::SessioneAperta(bool aperta) {

@@ -1,5 +1,6 @@
 #include "CartellaProva.h"
 #include "InterazioneFinta.h"
+#include "ProvaFinestre.h"
 #include "app/Avvio.h"
 #include "app/MDIPrincipale.h"
 #include "sessions/frmDemoCNN.h"
@@ -196,10 +197,6 @@ int main(int argc, char** argv) {
                    .toUtf8());
     file.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + configurazione.toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
-        qputenv("XDG_RUNTIME_DIR", cartella.path().toLocal8Bit());
-    QApplication app(argc, argv);
-    TestSchermi prova;
-    return QTest::qExec(&prova, argc, argv);
+    return EseguiProvaFinestre<TestSchermi>(argc, argv);
 }
 #include "TestSchermi.moc"

@@ -3,6 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+TipoGrafico TipoInPosizione(int posizione) {
+    const TipoGrafico tipi[5] = {TipoGrafico::Barre, TipoGrafico::Barre3D, TipoGrafico::Linee,
+                                 TipoGrafico::Linee3D, TipoGrafico::Torta};
+    return posizione >= 0 && posizione < 5 ? tipi[posizione] : TipoGrafico::Barre3D;
+}
+
 QList<double> TacchePassi(double minimo, double massimo, int circa) {
     if (massimo < minimo)
         std::swap(minimo, massimo);

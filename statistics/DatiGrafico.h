@@ -9,6 +9,10 @@
 // axis, and one coloured series of values per row.
 enum class TipoGrafico { Barre, Barre3D, Linee, Linee3D, Torta };
 
+// The type at a position of the windows' "Tipo di grafico" list, in the order above; 3-D bars for
+// a position outside it.
+TipoGrafico TipoInPosizione(int posizione);
+
 struct SerieGrafico {
     QString Nome;         // shown in the legend
     uint32_t Colore = 0;  // 0x00BBGGRR

@@ -4,11 +4,21 @@
 #include "statistics/Grafico3D.h"
 #include "statistics/RotazioneCtrl.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QtDataVisualization/Q3DBars>
 #include <QtDataVisualization/Q3DCamera>
 #include <QtDataVisualization/Q3DScene>
 #include <algorithm>
+
+QComboBox* SceltaTipoGrafico(QWidget* genitore) {
+    auto* scelta = new QComboBox(genitore);
+    scelta->setObjectName(QStringLiteral("cmbTipGraf"));
+    scelta->setAccessibleName(QStringLiteral("Tipo di grafico"));
+    scelta->addItems({QStringLiteral("Barre"), QStringLiteral("Barre 3D"), QStringLiteral("Linee"),
+                      QStringLiteral("Linee 3D"), QStringLiteral("Torta")});
+    return scelta;
+}
 
 Grafico::Grafico(QWidget* parent)
     : QWidget(parent), grafico2D_(new Grafico2D(this)), motivo_(new QLabel(this)) {

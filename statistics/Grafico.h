@@ -6,7 +6,12 @@
 
 class Grafico2D;
 class Q3DBars;
+class QComboBox;
 class QLabel;
+
+// The "Tipo di grafico" list of the chart windows (cmbTipGraf), its positions those of
+// TipoInPosizione.
+QComboBox* SceltaTipoGrafico(QWidget* genitore);
 
 // The chart of the statistics windows: five types over the same rows and series. Its user places
 // it in a clipping container and sets its width (zoom) and left position (scrolling); the 2-D

@@ -136,18 +136,10 @@ QWidget* frmFrequenze::CreaScelte() {
     }
     optSelFreq[1]->setChecked(true);
     auto* tipo = new QLabel(QStringLiteral("Tipo di grafico"), ff);
-    cmbTipGraf = new QComboBox(ff);
-    cmbTipGraf->setAccessibleName(QStringLiteral("Tipo di grafico"));
-    cmbTipGraf->setObjectName(QStringLiteral("cmbTipGraf"));
-    cmbTipGraf->addItems({QStringLiteral("Barre"), QStringLiteral("Barre 3D"),
-                          QStringLiteral("Linee"), QStringLiteral("Linee 3D"),
-                          QStringLiteral("Torta")});
+    cmbTipGraf = SceltaTipoGrafico(ff);
     tipo->setBuddy(cmbTipGraf);
-    connect(cmbTipGraf, &QComboBox::activated, this, [this](int i) {
-        const TipoGrafico tipi[5] = {TipoGrafico::Barre, TipoGrafico::Barre3D, TipoGrafico::Linee,
-                                     TipoGrafico::Linee3D, TipoGrafico::Torta};
-        MSChartFreq->ImpostaTipo(i >= 0 && i < 5 ? tipi[i] : TipoGrafico::Barre3D);
-    });
+    connect(cmbTipGraf, &QComboBox::activated, this,
+            [this](int i) { MSChartFreq->ImpostaTipo(TipoInPosizione(i)); });
 
     auto* griglia = new QGridLayout(ff);
     griglia->addWidget(optSelFreq[1], 0, 0, 1, 4);

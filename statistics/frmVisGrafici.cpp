@@ -122,12 +122,7 @@ QWidget* frmVisGrafici::CreaPercentuali() {
 
     Label3 = new QLabel(QStringLiteral("Tipo di grafico"), riquadro);
     Label3->setObjectName(QStringLiteral("Label3"));
-    cmbTipGraf = new QComboBox(riquadro);
-    cmbTipGraf->setAccessibleName(QStringLiteral("Tipo di grafico"));
-    cmbTipGraf->setObjectName(QStringLiteral("cmbTipGraf"));
-    cmbTipGraf->addItems({QStringLiteral("Barre"), QStringLiteral("Barre 3D"),
-                          QStringLiteral("Linee"), QStringLiteral("Linee 3D"),
-                          QStringLiteral("Torta")});
+    cmbTipGraf = SceltaTipoGrafico(riquadro);
     Label3->setBuddy(cmbTipGraf);
     connect(cmbTipGraf, &QComboBox::activated, this, &frmVisGrafici::CambiaTipo);
     Label4 = new QLabel(QStringLiteral("per ruotare il grafico tenere premuto il tasto \"Ctrl\""),
@@ -222,9 +217,7 @@ void frmVisGrafici::AssegnaPercentualiRisp() {
 // --- The commands ---
 
 void frmVisGrafici::CambiaTipo(int posizione) {
-    const TipoGrafico tipi[5] = {TipoGrafico::Barre, TipoGrafico::Barre3D, TipoGrafico::Linee,
-                                 TipoGrafico::Linee3D, TipoGrafico::Torta};
-    tipo_ = posizione >= 0 && posizione < 5 ? tipi[posizione] : TipoGrafico::Barre3D;
+    tipo_ = TipoInPosizione(posizione);
     MSChartRis->ImpostaTipo(tipo_);
     Label4->setVisible(tipo_ == TipoGrafico::Barre3D || tipo_ == TipoGrafico::Linee3D);
 }
